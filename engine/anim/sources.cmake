@@ -1,0 +1,2 @@
+# Sources of engine/anim, relative to engine/.
+list(APPEND ENGINE_SOURCES)

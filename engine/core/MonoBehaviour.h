@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+struct RoutineTask;
+
+// A component that runs routines and delayed calls. Routines stop when the object is
+// deactivated or destroyed; delayed calls stop when the component is destroyed.
+class MonoBehaviour : public Component {
+public:
+    ~MonoBehaviour() override;
+
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine coroutine);
+    void StopAllCoroutines();
+
+    // Calls a method registered for this type by name, after delay seconds of scaled time.
+    void Invoke(std::string_view method, float delaySeconds);
+    void InvokeRepeating(std::string_view method, float delaySeconds, float repeatRate);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
+private:
+    friend class EngineCore;
+    std::vector<RoutineTask*> tasks_;
+};

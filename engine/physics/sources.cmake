@@ -1,0 +1,2 @@
+# Sources of engine/physics, relative to engine/.
+list(APPEND ENGINE_SOURCES)

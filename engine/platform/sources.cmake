@@ -1,0 +1,4 @@
+# Sources of engine/platform, relative to engine/.
+list(APPEND ENGINE_SOURCES
+  platform/DataFolder.cpp
+)

@@ -1,0 +1,4 @@
+# Sources of foundation/, relative to the repository root.
+list(APPEND GAME_SOURCES
+  foundation/FoundationTypes.cpp
+)

@@ -1,0 +1,3 @@
+# Sources of frontend/, relative to the repository root.
+list(APPEND GAME_SOURCES
+)

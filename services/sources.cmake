@@ -1,0 +1,3 @@
+# Sources of services/, relative to the repository root.
+list(APPEND GAME_SOURCES
+)
