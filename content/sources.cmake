@@ -1,3 +1,4 @@
-# Sources of content/, relative to the repository root.
-list(APPEND GAME_SOURCES
-)
+# Sources of content/: each capability folder lists its own, relative to the repository root.
+foreach(folder ${ZQ_CONTENT_FOLDERS})
+  include(${CMAKE_SOURCE_DIR}/content/${folder}/sources.cmake OPTIONAL)
+endforeach()

@@ -1,4 +1,4 @@
-# Sources of foundation/, relative to the repository root.
-list(APPEND GAME_SOURCES
-  foundation/FoundationTypes.cpp
-)
+# Sources of foundation/: each capability folder lists its own, relative to the repository root.
+foreach(folder ${ZQ_FOUNDATION_FOLDERS})
+  include(${CMAKE_SOURCE_DIR}/foundation/${folder}/sources.cmake OPTIONAL)
+endforeach()

@@ -1,3 +1,4 @@
-# Sources of frontend/, relative to the repository root.
-list(APPEND GAME_SOURCES
-)
+# Sources of frontend/: each capability folder lists its own, relative to the repository root.
+foreach(folder ${ZQ_FRONTEND_FOLDERS})
+  include(${CMAKE_SOURCE_DIR}/frontend/${folder}/sources.cmake OPTIONAL)
+endforeach()

@@ -1,3 +1,4 @@
-# Sources of services/, relative to the repository root.
-list(APPEND GAME_SOURCES
-)
+# Sources of services/: each capability folder lists its own, relative to the repository root.
+foreach(folder ${ZQ_SERVICES_FOLDERS})
+  include(${CMAKE_SOURCE_DIR}/services/${folder}/sources.cmake OPTIONAL)
+endforeach()
