@@ -53,6 +53,12 @@ public:
         co_await NextFrame();
         steps.push_back("never");
     }
+    Routine LoadsScene() {
+        auto op = SceneManager::LoadSceneAsync("MainMenu");
+        steps.push_back("requested");
+        co_await op;
+        steps.push_back("loaded:" + SceneManager::GetActiveScene().name);
+    }
     Routine Throws() {
         co_await NextFrame();
         throw std::runtime_error("routine failed");
@@ -147,6 +153,18 @@ TEST(RoutineTest, ARoutineThatThrowsIsLoggedAndEnds) {
     r->StartCoroutine(r->Throws());
     t.Step(3);
     EXPECT_TRUE(t.logs().Contains(LogLevel::Error, "routine failed"));
+}
+
+TEST(RoutineTest, AwaitingAnAsyncOperationResumesAfterItCompletes) {
+    TestEngine t;
+    GameObject* go = GameObject::Create("Loader");
+    Object::DontDestroyOnLoad(go);
+    auto* r = go->AddComponent<Runner>();
+    r->StartCoroutine(r->LoadsScene());
+    t.Step();  // the load happens at the end of this frame
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"requested"}));
+    t.Step();
+    EXPECT_EQ(r->steps, (std::vector<std::string>{"requested", "loaded:MainMenu"}));
 }
 
 TEST(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
