@@ -11,6 +11,7 @@
 
 namespace {
 EngineCore* current = nullptr;
+uint64_t runCounter = 0;
 
 std::string Describe(const Component* c) {
     if (!c) return "?";
@@ -34,6 +35,7 @@ ConstructionScope::~ConstructionScope() { EngineCore::Get().EndConstruction(); }
 EngineCore::EngineCore(Clock& clock, Settings settings) : clock_(clock), settings_(std::move(settings)) {
     if (current) Log::Warning("A second engine was created; the newest one is current.");
     current = this;
+    runId_ = ++runCounter;
     startReal_ = lastReal_ = clock_.Now();
     scenes_.push_back({nextSceneHandle_++, "Untitled", ""});
     activeScene_ = scenes_.back().handle;

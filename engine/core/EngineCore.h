@@ -72,6 +72,9 @@ public:
 
     static EngineCore* Current();
     static EngineCore& Get();  // aborts with a message when no engine runs
+    // Numbers each engine of the process; static game state that belongs to one run (singleton
+    // caches) compares it to start afresh with a new engine.
+    uint64_t runId() const { return runId_; }
 
     // One frame: input, fixed steps, Start and Update, routines and delayed calls, animation,
     // LateUpdate, drawing, end of frame.
@@ -199,6 +202,7 @@ private:
 
     Clock& clock_;
     Settings settings_;
+    uint64_t runId_ = 0;
     TimeState time_;
     double startReal_ = 0, lastReal_ = 0;
     double fixedAccumulator_ = 0;
