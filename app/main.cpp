@@ -2,8 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
 #include "engine/core/Core.h"
+#include "engine/data/ContentLoading.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "platform/PlatformTypes.h"
 
@@ -16,21 +20,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     TypeRegistry& registry = TypeRegistry::Instance();
+    RegisterDataTypes(registry);
+    RegisterRenderTypes(registry);
+    RegisterUiTypes(registry);
     RegisterPlatformTypes(registry);
     RegisterFoundationTypes(registry);
 
-    // Until the window exists every run steps a fixed 60 Hz clock.
-    FakeClock clock;
-    EngineCore::Settings settings;
-    if (!options.assetsDir.empty()) settings.assetsDir = options.assetsDir;
-    EngineCore engine(clock, settings);
-    if (options.seed) Random::InitState(*options.seed);
-    SceneManager::LoadScene(options.firstScene);
-    for (int frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        clock.Advance(1.0 / 60.0);
-        engine.Step();
-        if (engine.quitRequested()) break;
-    }
-    Log::Info("zenquill ran " + std::to_string(engine.timeState().frameCount) + " frames");
-    return 0;
+    App app;
+    return app.Run(options, [](EngineCore& engine) { InstallContentLoading(engine); });
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -38,24 +39,31 @@ struct FieldCodec<bool> {
 template <class I>
 struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static bool Read(I& f, const ordered_json& v, FieldReadContext& ctx) {
+        using Limits = std::numeric_limits<I>;
+        if (v.is_number_unsigned()) {
+            uint64_t u = v.get<uint64_t>();
+            if (u > static_cast<uint64_t>(Limits::max())) return OutOfRange(ctx, v);
+            f = static_cast<I>(u);
+            return true;
+        }
         if (v.is_number_integer()) {
+            int64_t i = v.get<int64_t>();
             if constexpr (std::is_unsigned_v<I>) {
-                if (v.is_number_unsigned()) {
-                    f = static_cast<I>(v.get<uint64_t>());
-                    return true;
-                }
-                if (v.get<int64_t>() < 0) return field_detail::Mismatch(ctx, "an unsigned integer", v), false;
-                f = static_cast<I>(v.get<int64_t>());
-                return true;
+                if (i < 0 || static_cast<uint64_t>(i) > static_cast<uint64_t>(Limits::max()))
+                    return OutOfRange(ctx, v);
             } else {
-                f = static_cast<I>(v.is_number_unsigned() ? static_cast<int64_t>(v.get<uint64_t>())
-                                                          : v.get<int64_t>());
-                return true;
+                if (i < static_cast<int64_t>(Limits::min()) || i > static_cast<int64_t>(Limits::max()))
+                    return OutOfRange(ctx, v);
             }
+            f = static_cast<I>(i);
+            return true;
         }
         if (v.is_number_float()) {
             double d = v.get<double>();
             if (std::floor(d) == d) {
+                // Compare in double: the limits of 64-bit types round up, so the upper bound is open.
+                if (!(d >= static_cast<double>(Limits::min()) && d < static_cast<double>(Limits::max()) + 1.0))
+                    return OutOfRange(ctx, v);
                 f = static_cast<I>(d);
                 return true;
             }
@@ -63,13 +71,24 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
         return field_detail::Mismatch(ctx, "an integer", v), false;
     }
     static void Write(const I& f, ordered_json& out) { out = f; }
+
+private:
+    static bool OutOfRange(FieldReadContext& ctx, const ordered_json& v) {
+        ctx.Error("the number " + v.dump() + " is out of range for " + DemangledName(typeid(I)));
+        return false;
+    }
 };
 
 template <>
 struct FieldCodec<float> {
     static bool Read(float& f, const ordered_json& v, FieldReadContext& ctx) {
         if (!v.is_number()) return field_detail::Mismatch(ctx, "a number", v), false;
-        f = v.get<float>();
+        double d = v.get<double>();
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+            ctx.Error("the number " + v.dump() + " is out of range for float");
+            return false;
+        }
+        f = static_cast<float>(d);
         return true;
     }
     static void Write(const float& f, ordered_json& out) { out = field_detail::ShortestFloat(f); }
@@ -100,7 +119,10 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool Read(E& f, const ordered_json& v, FieldReadContext& ctx) {
         if (v.is_number_integer()) {
-            f = static_cast<E>(v.get<int64_t>());
+            // Through the underlying type, so that only representable values get in.
+            std::underlying_type_t<E> raw{};
+            if (!FieldCodec<std::underlying_type_t<E>>::Read(raw, v, ctx)) return false;
+            f = static_cast<E>(raw);
             return true;
         }
         if (v.is_string()) {

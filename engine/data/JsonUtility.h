@@ -3,31 +3,37 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/data/DataCodecs.h"
 
 // Records to and from JSON through their Reflect declarations: compact, keys in declared order,
-// enums as numbers, floats in their shortest round-trip form. Reading is lenient: unknown keys
-// are ignored, missing keys and values of the wrong type keep their defaults.
+// enums as numbers, floats in their shortest round-trip form (0.37f is 0.37), unset strings as
+// "" (strings that are not UTF-8 have their bad bytes replaced). Reading is lenient and silent:
+// unknown keys are ignored, missing keys and values of the wrong type keep what the record had.
 class JsonUtility {
 public:
     template <class T>
     static std::string ToJson(const T& value) {
         ordered_json out;
         WriteFields(TypeRegistry::Instance().Get<T>(), &value, out);
-        return out.dump();
+        // Text that is not UTF-8 must not abort a save; its bad bytes become U+FFFD.
+        return out.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
     }
 
-    // Fills value from text; false (value untouched) only when the text is not a JSON object.
+    // Fills value from text; false (value untouched) only when the text is not JSON. JSON that
+    // is not an object leaves every field as it was.
     template <class T>
     static bool FromJsonOverwrite(const std::string& text, T& value) {
         ordered_json parsed = ordered_json::parse(text, nullptr, false);
-        if (parsed.is_discarded() || !parsed.is_object()) return false;
-        FieldReadContext ctx;
-        ctx.logErrors = false;
-        ReadFields(TypeRegistry::Instance().Get<T>(), &value, parsed, ctx);
+        if (parsed.is_discarded()) return false;
+        if (parsed.is_object()) {
+            FieldReadContext ctx;
+            ctx.logErrors = false;
+            ReadFields(TypeRegistry::Instance().Get<T>(), &value, parsed, ctx);
+        }
         return true;
     }
 
-    // A default T filled from text; false when the text is not a JSON object.
+    // A default T filled from text; false (out untouched) when the text is not JSON.
     template <class T>
     static bool FromJson(const std::string& text, T& out) {
         T value{};

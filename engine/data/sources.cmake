@@ -1,2 +1,13 @@
 # Sources of engine/data, relative to engine/.
-list(APPEND ENGINE_SOURCES)
+list(APPEND ENGINE_SOURCES
+  data/ContentEvent.cpp
+  data/ContentLoading.cpp
+  data/DataCodecs.cpp
+  data/DataReadContext.cpp
+  data/Instantiate.cpp
+  data/Prefab.cpp
+  data/PrefabCompiler.cpp
+  data/ResourceCache.cpp
+  data/Resources.cpp
+  data/TextAsset.cpp
+)

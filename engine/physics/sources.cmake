@@ -1,2 +1,29 @@
 # Sources of engine/physics, relative to engine/.
-list(APPEND ENGINE_SOURCES)
+list(APPEND ENGINE_SOURCES
+  physics/AnchoredJoint2D.cpp
+  physics/AreaEffector2D.cpp
+  physics/BoxCollider2D.cpp
+  physics/CapsuleCollider2D.cpp
+  physics/CircleCollider2D.cpp
+  physics/Collider2D.cpp
+  physics/Collision2D.cpp
+  physics/ContactTracker2D.cpp
+  physics/DistanceJoint2D.cpp
+  physics/EdgeCollider2D.cpp
+  physics/Effector2D.cpp
+  physics/FixedJoint2D.cpp
+  physics/HingeJoint2D.cpp
+  physics/Joint2D.cpp
+  physics/LayerMask.cpp
+  physics/Physics2D.cpp
+  physics/Physics2DSettings.cpp
+  physics/PhysicsDebugDraw2D.cpp
+  physics/PhysicsTypes.cpp
+  physics/PhysicsWorld2D.cpp
+  physics/PointEffector2D.cpp
+  physics/PolygonCollider2D.cpp
+  physics/PolygonDecomposition.cpp
+  physics/Rigidbody2D.cpp
+  physics/SliderJoint2D.cpp
+  physics/SpringJoint2D.cpp
+)

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "engine/data/ContentLoading.h"
 #include "engine/platform/DataFolder.h"
 
 TempDir::TempDir() {
@@ -66,6 +67,9 @@ TestEngine::TestEngine(Options options) : options_(std::move(options)) {
     EngineCore::Settings settings;
     settings.assetsDir = options_.assetsDir;
     engine_ = std::make_unique<EngineCore>(clock_, settings);
+    // Scenes and templates load as in the game.
+    RegisterDataTypes(TypeRegistry::Instance());
+    InstallContentLoading(*engine_);
 }
 
 TestEngine::~TestEngine() {

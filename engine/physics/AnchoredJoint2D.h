@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/physics/Joint2D.h"
+
+struct b2Vec2;
+
+// A joint with an anchor in its own object's local space and one in the connected object's
+// (in world space when it is tied to the world). With autoConfigureConnectedAnchor (on by
+// default, except for distance and spring joints) the connected anchor is set, when the joint
+// is built, to where the anchor is.
+class AnchoredJoint2D : public Joint2D {
+public:
+    explicit AnchoredJoint2D(bool autoConfigureConnectedAnchor = true)
+        : autoConfigureConnectedAnchor_(autoConfigureConnectedAnchor) {}
+
+    Vector2 anchor() const { return anchor_; }
+    void SetAnchor(Vector2 anchor);
+    Vector2 connectedAnchor() const { return connectedAnchor_; }
+    void SetConnectedAnchor(Vector2 anchor);
+    bool autoConfigureConnectedAnchor() const { return autoConfigureConnectedAnchor_; }
+    void SetAutoConfigureConnectedAnchor(bool automatic);
+
+    static void Reflect(TypeBuilder<AnchoredJoint2D>& b);
+
+protected:
+    // World positions of both anchors; updates connectedAnchor when automatic.
+    void ResolveAnchors(Vector2& own, Vector2& connected);
+
+private:
+    Vector2 anchor_;
+    Vector2 connectedAnchor_;
+    bool autoConfigureConnectedAnchor_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/core/TypeRegistry.h"
+
+// Friction and bounciness shared by the colliders that use it. Two touching colliders mix
+// their friction as the geometric mean and take the larger bounciness. Colliders read the
+// values when they build their shapes.
+class PhysicsMaterial2D : public Object {
+public:
+    PhysicsMaterial2D() = default;
+    PhysicsMaterial2D(float friction, float bounciness)
+        : friction_(friction), bounciness_(bounciness) {}
+
+    float friction() const { return friction_; }
+    void SetFriction(float f) { friction_ = f < 0 ? 0 : f; }
+    float bounciness() const { return bounciness_; }
+    void SetBounciness(float b) { bounciness_ = b < 0 ? 0 : b; }
+
+    static constexpr float kDefaultFriction = 0.4f;
+    static constexpr float kDefaultBounciness = 0;
+
+    static void Reflect(TypeBuilder<PhysicsMaterial2D>& b) {
+        b.Field("friction", &PhysicsMaterial2D::friction_)
+            .Field("bounciness", &PhysicsMaterial2D::bounciness_);
+    }
+
+private:
+    float friction_ = kDefaultFriction;
+    float bounciness_ = kDefaultBounciness;
+};

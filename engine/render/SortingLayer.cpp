@@ -1,0 +1,37 @@
+#include "engine/render/SortingLayer.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Log.h"
+
+namespace {
+std::vector<std::string>& Layers() {
+    static std::vector<std::string> layers{"Default"};
+    return layers;
+}
+std::set<std::string, std::less<>>& Reported() {
+    static std::set<std::string, std::less<>> reported;
+    return reported;
+}
+}  // namespace
+
+void SortingLayer::SetLayers(std::vector<std::string> names) {
+    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    Layers() = std::move(names);
+    Reported().clear();
+}
+
+const std::vector<std::string>& SortingLayer::layers() { return Layers(); }
+
+int SortingLayer::GetLayerValueFromName(std::string_view name) {
+    const auto& layers = Layers();
+    for (size_t i = 0; i < layers.size(); ++i)
+        if (layers[i] == name) return static_cast<int>(i);
+    if (Reported().find(name) == Reported().end()) {
+        Reported().emplace(name);
+        Log::Warning("Unknown sorting layer \"" + std::string(name) + "\"; drawing it on \"Default\"");
+    }
+    auto def = std::find(layers.begin(), layers.end(), "Default");
+    return static_cast<int>(def - layers.begin());
+}

@@ -1,0 +1,9 @@
+#include "engine/render/SpriteShape.h"
+
+#include "engine/core/FieldCodec.h"
+
+void SpriteShape::Reflect(TypeBuilder<SpriteShape>& b) {
+    b.Field("fillColor", &SpriteShape::fillColor)
+        .Field("edgeColor", &SpriteShape::edgeColor)
+        .Field("edgeWidth", &SpriteShape::edgeWidth);
+}

@@ -1,0 +1,12 @@
+#include "engine/ui/Button.h"
+
+#include "engine/data/DataCodecs.h"
+#include "engine/ui/PointerEventData.h"
+
+void Button::Reflect(TypeBuilder<Button>& b) { b.Base<Selectable>().Field("onClick", &Button::onClick_); }
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left) return;
+    if (!IsActive() || !IsInteractable()) return;
+    onClick_.Invoke();
+}

@@ -1,0 +1,13 @@
+#include "engine/ui/LayoutElement.h"
+
+#include "engine/core/FieldCodec.h"
+
+void LayoutElement::Reflect(TypeBuilder<LayoutElement>& b) {
+    b.Field("ignoreLayout", &LayoutElement::ignoreLayout_)
+        .Field("minWidth", &LayoutElement::minWidth_)
+        .Field("minHeight", &LayoutElement::minHeight_)
+        .Field("preferredWidth", &LayoutElement::preferredWidth_)
+        .Field("preferredHeight", &LayoutElement::preferredHeight_)
+        .Field("flexibleWidth", &LayoutElement::flexibleWidth_)
+        .Field("flexibleHeight", &LayoutElement::flexibleHeight_);
+}

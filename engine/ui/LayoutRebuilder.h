@@ -1,0 +1,12 @@
+#pragma once
+
+class RectTransform;
+
+// Layouts are rebuilt every frame before drawing and before touches are tested; code that
+// needs sizes and places at once (after filling a list, say) rebuilds a subtree here.
+class LayoutRebuilder {
+public:
+    static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
+    // Every layout group and size fitter, outermost first.
+    static void RebuildAll();
+};

@@ -1,0 +1,52 @@
+#include "foundation/events/GameActions.h"
+
+void GameActions::ResetForTests() {
+    OnInput.Clear();
+    OnPlayerShoot = {};
+    OnSpecificEnemyDie.Clear();
+    OnEnemyRessurection = {};
+    OnSpecificEnemyRessurection = {};
+    OnHostageDie = {};
+    OnPlayerDie = {};
+    OnInputEnableChanged = {};
+    OnLevelLoaded.Clear();
+    OnPlayNext = {};
+    OnBackToMenu = {};
+    OnRestartLevel = {};
+    OnSkipLevel = {};
+    RateAppPanelCreated.Clear();
+    OnWorldBegin.Clear();
+    OnRagdollCreated.Clear();
+    OnEnemySpawned.Clear();
+    OnCurrentCabinetCompleted.Clear();
+    OnAchievementRewardClaimed.Clear();
+    OnClockUpdateTick.Clear();
+    OnEnemyDeath = {};
+    OnLevelFinished.Clear();
+    OnExplosionBoxDestroyed.Clear();
+    OnBoxDestroyed.Clear();
+    OnMoneySpent.Clear();
+    OnMoneyEarned.Clear();
+    OnDroneDestroyed.Clear();
+    OnLostAmmo.Clear();
+    OnBallRicochet.Clear();
+    OnSkinUnlocked.Clear();
+    OnButtonPropPressed.Clear();
+    OnLeverSwitched.Clear();
+    OnArmoredGuyUndressed.Clear();
+    OnJudgeHitWithBall.Clear();
+    OnGoalkeeperEatBall.Clear();
+    OnCoachBoardHit.Clear();
+    OnBallHitSpikes.Clear();
+    OnAdWatched.Clear();
+    OnGameModeUnlocked.Clear();
+    OnGameLaunch.Clear();
+    OnAchievementRevelead.Clear();
+    OnBallReturnThroughPlayer.Clear();
+    OnLevelUnfinished.Clear();
+    OnEnemyHeadshot.Clear();
+    OnPlayerOutsideScreen.Clear();
+    OnArquebuzShoot.Clear();
+    OnSkinsButtonInGameRoomPressed.Clear();
+    OnSkinsMenuClosed.Clear();
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class BoolExtension {
+public:
+    static int ToInt(bool value) { return value ? 1 : 0; }
+};

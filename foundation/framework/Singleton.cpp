@@ -1,0 +1,14 @@
+#include "foundation/framework/Singleton.h"
+
+std::vector<void (*)()>& SingletonRegistry::Resets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+void SingletonRegistry::Add(void (*reset)()) {
+    Resets().push_back(reset);
+}
+
+void SingletonRegistry::ResetAllForTests() {
+    for (auto reset : Resets()) reset();
+}

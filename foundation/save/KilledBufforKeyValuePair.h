@@ -1,0 +1,14 @@
+#pragma once
+#include "engine/core/TypeRegistry.h"
+#include "level/data/GameMode.h"
+
+// Kills in the current world of one age.
+struct KilledBufforKeyValuePair {
+    GameMode mode{};
+    int enemiesKilled = 0;
+
+    static void Reflect(TypeBuilder<KilledBufforKeyValuePair>& b) {
+        b.Field("mode", &KilledBufforKeyValuePair::mode)
+            .Field("enemiesKilled", &KilledBufforKeyValuePair::enemiesKilled);
+    }
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/TypeRegistry.h"
+
+// The save data's component and record types.
+void RegisterSaveTypes(TypeRegistry& registry);

@@ -1,0 +1,217 @@
+#include "foundation/save/UserPreferences.h"
+
+#include <ctime>
+
+#include "engine/data/JsonUtility.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileSystem.h"
+#include "foundation/events/GameActions.h"
+#include "foundation/save/DES.h"
+#include "foundation/save/SaveKeys.h"
+#include "platform/playgames/PlayGamesPlatform.h"
+
+namespace {
+using SystemClock = std::chrono::system_clock;
+
+std::string LocalDateTimeText(SystemClock::time_point when) {
+    std::time_t t = SystemClock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
+    return text;
+}
+
+PlayGamesPlatform& PlayGames() {
+    return PlayGamesPlatform::Instance();
+}
+
+// Only a JSON object is a record; other JSON values (an array, null) are no save at all.
+bool ParseRecord(const std::string& json, PlayerData& record) {
+    const size_t first = json.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos || json[first] != '{') return false;
+    return JsonUtility::FromJson(json, record);
+}
+}  // namespace
+
+const std::string& UserPreferences::DESKey() {
+    return SaveKeys::DESKey();
+}
+
+SystemClock::time_point UserPreferences::DefaultRemoteSaveDate() {
+    std::tm start{};
+    start.tm_year = 0;  // 1900
+    start.tm_mday = 1;
+    start.tm_isdst = -1;
+    return SystemClock::from_time_t(std::mktime(&start));
+}
+
+std::string UserPreferences::FilePath() const {
+    return DataFolder::Path() + userPreferencesFile;
+}
+
+void UserPreferences::Start() {
+    if (initialized) return;
+    playerData = ReadLocalFile();
+}
+
+PlayerData UserPreferences::ReadLocalFile() const {
+    const std::string path = FilePath();
+    if (!FileSystem::Exists(path)) {
+        Log::Info("Local User Preferences doesn't exists");
+        return {};
+    }
+    PlayerData record;
+    auto text = FileSystem::ReadTextFile(path);
+    auto json = text ? DES::DecryptFromBase64(*text, DESKey()) : std::nullopt;
+    if (!json || !ParseRecord(*json, record)) {
+        const char* failure = !text ? "read" : !json ? "deciphered" : "parsed";
+        Log::Warning(std::string("Local User Preferences can't be ") + failure +
+                     "; starting from a new record");
+        Log::Info("Local User Preferences doesn't exists");
+        return {};
+    }
+    // The record always has its coin store: a file without one loads with an empty one.
+    return record;
+}
+
+std::string UserPreferences::EncipheredRecord() {
+    playerData.saveDate = LocalDateTimeText(SystemClock::now());
+    return DES::EncryptToBase64(JsonUtility::ToJson(playerData), DESKey());
+}
+
+void UserPreferences::Save() {
+    Log::Info("Saving User Preferences");
+    const std::string text = EncipheredRecord();
+    if (text.empty()) {
+        Log::Error("Saving User Preferences failed: the save key is not set");
+        return;
+    }
+    std::string error;
+    if (!FileSystem::WriteFileAtomic(FilePath(), text, &error))
+        Log::Error("Saving User Preferences failed: " + error);
+}
+
+Routine UserPreferences::InitializePlayerData() {
+    initialized = true;
+    co_await Load();
+    StartCoroutine(PlayTimeClock());
+}
+
+Routine UserPreferences::Load() {
+    PlayerData local = ReadLocalFile();
+    if (remoteData && !(local.totalPlayTime > remoteData->totalPlayTime)) {
+        Log::Info("[LOAD GAME] Loaded remote data");
+        playerData = std::move(*remoteData);
+    } else {
+        Log::Info("[LOAD GAME] Loaded local data");
+        playerData = std::move(local);
+    }
+    remoteData.reset();
+    co_return;
+}
+
+// Paused time (time scale 0) does not count: the wait is in scaled time.
+Routine UserPreferences::PlayTimeClock() {
+    playTimeWait = WaitForSeconds{static_cast<float>(playTimeSaveInterval)};
+    for (;;) {
+        co_await playTimeWait;
+        playerData.totalPlayTime.AddSeconds(playTimeSaveInterval);
+        if (GameActions::OnClockUpdateTick) GameActions::OnClockUpdateTick(playTimeSaveInterval);
+    }
+}
+
+void UserPreferences::LoadRemote() {
+    if (!PlayGames().IsSignedIn()) {
+        Log::Warning("[LOAD GAME] User not authenticated, remote load failed");
+        return;
+    }
+    Ref<UserPreferences> self(this);
+    PlayGames().OpenSavedGame(
+        GPGSSaveName, SavedGameDataSource::ReadCacheOrNetwork,
+        SavedGameConflictStrategy::UseMostRecentlySaved,
+        [self](SavedGameStatus status, const SavedGameMetadata& game) {
+            if (status != SavedGameStatus::Success) {
+                Log::Warning(std::string("[LOAD GAME] Failed to open file, status: ") +
+                             ToString(status));
+                return;
+            }
+            PlayGames().ReadSavedGame(
+                game, [self](SavedGameStatus status, const PlayGamesPlatform::Bytes& bytes) {
+                    if (status != SavedGameStatus::Success) {
+                        Log::Warning(std::string("[LOAD GAME] Failed to read bytes, status: ") +
+                                     ToString(status));
+                        return;
+                    }
+                    const std::string text(bytes.begin(), bytes.end());
+                    if (text.empty()) {
+                        Log::Info("[LOAD GAME] Loaded empty string - returning");
+                        return;
+                    }
+                    auto json = DES::DecryptFromBase64(text, DESKey());
+                    if (!json) {
+                        Log::Warning("[LOAD GAME] Remote data can't be deciphered - dropped");
+                        return;
+                    }
+                    Log::Info("[LOAD GAME] Loaded game: " + *json);
+                    PlayerData remote;
+                    if (!ParseRecord(*json, remote)) {
+                        Log::Warning("[LOAD GAME] Remote data can't be parsed - dropped");
+                        return;
+                    }
+                    if (self) self->remoteData = std::move(remote);
+                });
+        });
+}
+
+void UserPreferences::TestSave() {
+    SaveRemote(EncipheredRecord());
+}
+
+void UserPreferences::SaveRemote(const std::string& text) {
+    const auto now = SystemClock::now();
+    const auto interval = std::chrono::duration<float>(remoteSaveInterval);
+    if (!PlayGames().IsSignedIn() || now - lastRemoteSaveDate < interval) return;
+    lastRemoteSaveDate = now;
+    WriteRemote(text);
+}
+
+void UserPreferences::WriteRemote(const std::string& text) {
+    if (!PlayGames().IsSignedIn()) {
+        Log::Warning("[SAVE GAME] User not authenticated, remote save failed");
+        return;
+    }
+    if (text.empty()) {
+        Log::Error("[SAVE GAME] Nothing to save: the save key is not set");
+        return;
+    }
+    const SavedGameUpdate update{"Saved game at " + LocalDateTimeText(SystemClock::now()),
+                                 playerData.totalPlayTime.ToTimeSpan()};
+    PlayGames().OpenSavedGame(
+        GPGSSaveName, SavedGameDataSource::ReadCacheOrNetwork,
+        SavedGameConflictStrategy::UseLongestPlaytime,
+        [text, update](SavedGameStatus status, const SavedGameMetadata& game) {
+            if (status != SavedGameStatus::Success) {
+                Log::Warning(std::string("[SAVE GAME] Cannot open file, status: ") +
+                             ToString(status));
+                return;
+            }
+            Log::Info("[SAVE GAME] Open file succeded");
+            PlayGames().CommitSavedGame(
+                game, update, PlayGamesPlatform::Bytes(text.begin(), text.end()),
+                [](SavedGameStatus status, const SavedGameMetadata&) {
+                    Log::Info(std::string("[SAVE GAME] Saved Game with status: ") +
+                              ToString(status));
+                });
+        });
+}
+
+void UserPreferences::Reflect(TypeBuilder<UserPreferences>& b) {
+    b.Field("userPreferencesFile", &UserPreferences::userPreferencesFile)
+        .Field("initialized", &UserPreferences::initialized)
+        .Field("remoteSaveInterval", &UserPreferences::remoteSaveInterval)
+        .Field("playTimeSaveInterval", &UserPreferences::playTimeSaveInterval)
+        .Method("Save", &UserPreferences::Save)
+        .Method("LoadRemote", &UserPreferences::LoadRemote)
+        .Method("TestSave", &UserPreferences::TestSave);
+}

@@ -1,0 +1,11 @@
+#include "foundation/ui/BackActionCaller.h"
+
+#include "foundation/ui/BackManager.h"
+
+void BackActionCaller::CallBackAction() {
+    if (BackManager* manager = BackManager::instance()) manager->InvokeBackAction();
+}
+
+void BackActionCaller::Reflect(TypeBuilder<BackActionCaller>& t) {
+    t.Method("CallBackAction", &BackActionCaller::CallBackAction);
+}

@@ -1,0 +1,4 @@
+#pragma once
+#include "engine/core/TypeRegistry.h"
+
+void RegisterFoundationUiTypes(TypeRegistry& registry);

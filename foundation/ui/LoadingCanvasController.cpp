@@ -1,0 +1,111 @@
+#include "foundation/ui/LoadingCanvasController.h"
+
+#include <cstdio>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+// The curtain is made at boot, and the game's audio may not be built in yet.
+#if __has_include("foundation/audio/AudioController.h")
+#include "foundation/audio/AudioController.h"
+#include "foundation/audio/AudioIndividualPlayer.h"
+#define ZQ_HAS_GAME_AUDIO 1
+#endif
+
+void LoadingCanvasController::LoadScene(const std::string& sceneName) {
+    auto* curtain = Object::FindObjectOfType<LoadingCanvasController>();
+    if (!curtain) {
+        if (auto prefab = Resources::Load<Prefab>(PREFAB_PATH)) {
+            if (GameObject* made = Instantiate(*prefab))
+                curtain = made->GetComponent<LoadingCanvasController>();
+        }
+    }
+    if (!curtain) {
+        SceneManager::LoadScene(sceneName);
+        return;
+    }
+    curtain->StartLoadingCanvasAnimation(sceneName);
+}
+
+void LoadingCanvasController::StartLoadingCanvasAnimation(const std::string& scene) {
+    if (canvas) canvas->SetEnabled(true);
+    sceneName = scene;
+    StartCoroutine(FadeIn(scene));
+}
+
+void LoadingCanvasController::Awake() {
+    canvas = GetComponent<Canvas>();
+    if (!canvas) Log::Error("[LoadingCanvas] '" + gameObject()->name() + "' has no Canvas");
+    Ref<LoadingCanvasController> self(this);
+    activeSceneChangedId_ = SceneManager::AddActiveSceneChanged([self](Scene, Scene) {
+        if (self) self->StartCoroutine(self->FadeOut());
+    });
+    Object::DontDestroyOnLoad(gameObject());
+
+#ifdef ZQ_HAS_GAME_AUDIO
+    // Made early in the run, possibly before any audio controller exists.
+    if (AudioController* audio = AudioController::instance) audio->SetStartingAudioValues();
+    AudioIndividualPlayer::CreateIndividualPlayer(splashscreenSound.get());
+#endif
+
+    if (darkBackground) {
+        initBackgroundColor = darkBackground->color();
+    } else {
+        Log::Error("[LoadingCanvas] '" + gameObject()->name() + "' has no darkBackground image");
+    }
+}
+
+void LoadingCanvasController::OnDestroy() {
+    SceneManager::RemoveActiveSceneChanged(activeSceneChangedId_);
+}
+
+void LoadingCanvasController::SetBackgroundColor(Color color) {
+    if (darkBackground) darkBackground->SetColor(color);
+}
+
+Routine LoadingCanvasController::FadeIn(std::string scene) {
+    Color from = initBackgroundColor;
+    from.a = 0;
+    Color to = initBackgroundColor;
+    to.a = 1;
+    float t = 0;
+    do {
+        SetBackgroundColor(Color::Lerp(from, to, t));
+        co_await NextFrame();
+        t += Time::deltaTime() * inAnimationSpeed;
+    } while (t < 1);
+    SetBackgroundColor(initBackgroundColor);
+
+    OnSceneChange.Invoke(scene);
+    SceneManager::LoadScene(scene);
+    std::printf("%s\n", scene.c_str());
+    std::fflush(stdout);
+}
+
+Routine LoadingCanvasController::FadeOut() {
+    Color from = initBackgroundColor;
+    from.a = 1;
+    Color to = initBackgroundColor;
+    to.a = 0;
+    float t = 0;
+    do {
+        SetBackgroundColor(Color::Lerp(from, to, t));
+        co_await NextFrame();
+        t += Time::deltaTime() * outAnimationSpeed;
+    } while (t < 1);
+    SetBackgroundColor(to);
+    if (canvas) canvas->SetEnabled(false);
+}
+
+void LoadingCanvasController::Reflect(TypeBuilder<LoadingCanvasController>& t) {
+    t.Field("sceneName", &LoadingCanvasController::sceneName)
+        .Field("inAnimationSpeed", &LoadingCanvasController::inAnimationSpeed)
+        .Field("outAnimationSpeed", &LoadingCanvasController::outAnimationSpeed)
+        .Field("darkBackground", &LoadingCanvasController::darkBackground)
+        .Field("splashscreenSound", &LoadingCanvasController::splashscreenSound)
+        .Method("StartLoadingCanvasAnimation",
+                &LoadingCanvasController::StartLoadingCanvasAnimation);
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// An entry of the achievements library.
+struct AchievementDefinition {};

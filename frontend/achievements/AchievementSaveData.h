@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "engine/core/TypeRegistry.h"
+
+// One achievement's progress, kept in the player's save data.
+struct AchievementSaveData {
+    std::string GPGSName;
+    std::string GPGSId;
+    bool revealed = false;
+    float completionValue = 0;
+    float valueNeededToUnlock = 0;
+    bool isRewardClaimed = false;
+    int coinsReward = 0;
+    std::string lastSaved;
+
+    static void Reflect(TypeBuilder<AchievementSaveData>& b) {
+        b.Field("GPGSName", &AchievementSaveData::GPGSName)
+            .Field("GPGSId", &AchievementSaveData::GPGSId)
+            .Field("revealed", &AchievementSaveData::revealed)
+            .Field("completionValue", &AchievementSaveData::completionValue)
+            .Field("valueNeededToUnlock", &AchievementSaveData::valueNeededToUnlock)
+            .Field("isRewardClaimed", &AchievementSaveData::isRewardClaimed)
+            .Field("coinsReward", &AchievementSaveData::coinsReward)
+            .Field("lastSaved", &AchievementSaveData::lastSaved);
+    }
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Skins {
+
+// An entry of the skins catalogue.
+struct SkinData {};
+
+}  // namespace Skins

@@ -1,0 +1,50 @@
+#pragma once
+#include <deque>
+#include <string>
+
+#include "level/data/GameMode.h"
+#include "level/progress/LevelProgress.h"
+
+// One age's progress: an entry per level reached, kept in the file "pgrs_<age number>.bin".
+// After construction the list holds at least the entry of level 1.
+class GameModeProgress {
+public:
+    static constexpr const char* RAW_PROGRESS_FILE = "pgrs_";
+    static constexpr const char* PROGRESS_FILE_EXTENSION = ".bin";
+
+    ::GameMode gameMode = ::GameMode::Non;
+    // In the order entries were added; a deque, so that an entry handed out stays valid while
+    // later ones are added.
+    std::deque<LevelProgress> levelsCompleted;
+
+    // Loads the age's file, or makes and writes the default progress.
+    explicit GameModeProgress(::GameMode mode);
+    static GameModeProgress Build(::GameMode mode) { return GameModeProgress(mode); }
+
+    ::GameMode GameMode() const { return gameMode; }
+    std::string PROGRESS_FILE() const;
+    bool IsProgressSerialized() const;
+
+    // The first entry of that level; a missing one is added locked, in memory only.
+    LevelProgress& GetLevelStatus(int levelId);
+    // Keeps the higher score.
+    void SetLevelScore(int levelId, int score);
+    void UnlockLevel(int levelId);
+    // Records the stars, unlocks the next level and saves.
+    void CompleteLvl(int absoluteLevelId, int stars);
+    int CompletedLvlsCount() const;
+    // The first entry, replaced by each later unlocked one with a higher level id.
+    LevelProgress& LastUnlockedLevel();
+    // The age's completed worlds.
+    int GetStarsInMode();
+    bool IsUnlocked();
+    void Unlock();
+
+    void SaveProgress() const;
+    // Deletes the file and writes the default progress again.
+    void DeleteProgress();
+
+private:
+    void LoadOrCreate();
+    void CreateDefaultProgress();
+};

@@ -1,0 +1,5 @@
+# Sources of level/progress, relative to the repository root.
+list(APPEND GAME_SOURCES
+  level/progress/GameModeProgress.cpp
+  level/progress/GameProgress.cpp
+)

@@ -1,0 +1,34 @@
+#include "platform/analytics/GameAnalyticsSdk.h"
+
+#include "engine/core/Log.h"
+
+namespace {
+struct SdkState {
+    bool initialized = false;
+    std::vector<std::string> calls;
+};
+
+SdkState& State() {
+    static SdkState state;
+    return state;
+}
+}  // namespace
+
+void GameAnalyticsSdk::Initialize() {
+    State().calls.push_back("Initialize");
+    if (State().initialized) return;
+    State().initialized = true;
+    Log::Info("[Analytics] game-analytics SDK initialised");
+}
+
+bool GameAnalyticsSdk::IsInitialized() {
+    return State().initialized;
+}
+
+const std::vector<std::string>& GameAnalyticsSdk::Calls() {
+    return State().calls;
+}
+
+void GameAnalyticsSdk::ResetForTests() {
+    State() = SdkState{};
+}

@@ -1,0 +1,2 @@
+# Sources of platform/analytics, relative to platform/.
+list(APPEND PLATFORM_SOURCES analytics/GameAnalyticsSdk.cpp)

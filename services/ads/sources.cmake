@@ -1,0 +1,4 @@
+# Sources of services/ads, relative to the repository root.
+list(APPEND GAME_SOURCES
+  services/ads/AdsController.cpp
+)

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/data/DataTestTypes.h"
+
+namespace datatest {
+namespace {
+
+class Glyph {
+public:
+    explicit Glyph(std::string from) : path(std::move(from)) {}
+    std::string path;
+};
+
+class Lettering : public MonoBehaviour {
+public:
+    std::shared_ptr<Glyph> glyph;
+    static void Reflect(TypeBuilder<Lettering>& b) { b.Field("glyph", &Lettering::glyph); }
+};
+
+// Waits for an address load the way game routines do.
+class Loader : public MonoBehaviour {
+public:
+    std::shared_ptr<ResourceRequest<Stats>> handle;
+    std::shared_ptr<Stats> result;
+    int framesWaited = 0;
+    Routine Load(std::string address) {
+        handle = Resources::LoadAssetAsync<Stats>(address);
+        int64_t start = Time::frameCount();
+        co_await handle;
+        framesWaited = static_cast<int>(Time::frameCount() - start);
+        result = handle->asset();
+    }
+};
+
+class ResourcesTest : public DataTest {};
+
+TEST_F(ResourcesTest, DataAssetsAreSharedMutableAndTyped) {
+    std::shared_ptr<Stats> stats = Resources::Load<Stats>("Data/Stats");
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->name(), "Stats");
+    EXPECT_EQ(stats->level, 3);
+    EXPECT_FLOAT_EQ(stats->speed, 4.5f);
+    EXPECT_EQ(stats->names, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(stats->spawn, Resources::Load<Prefab>("Prefabs/Button"));
+
+    // Assets that name each other share one load; a base type loads any derived asset.
+    std::shared_ptr<Stats> boss = Resources::Load<Stats>("Data/Boss");
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(stats->next, boss);
+    EXPECT_EQ(boss->next, stats);
+    ASSERT_TRUE(std::dynamic_pointer_cast<BossStats>(boss));
+    EXPECT_EQ(std::dynamic_pointer_cast<BossStats>(boss)->phases, 3);
+    EXPECT_EQ(boss->typeInfo()->name, "Tests.BossStats");
+
+    stats->level = 11;
+    EXPECT_EQ(Resources::Load<Stats>("Data/Stats")->level, 11);
+    EXPECT_FALSE(Resources::Load<BossStats>("Data/Stats"));
+    EXPECT_EQ(Resources::PathOf(boss), "Data/Boss");
+    EXPECT_EQ(Resources::PathOf(ScriptableObject::CreateInstance<Stats>()), "");
+
+    EXPECT_FALSE(Resources::Load<Stats>("Data/Nothing"));
+    EXPECT_FALSE(Resources::Load<Prefab>("Prefabs/Nothing"));
+    EXPECT_EQ(t.logs().Count(LogLevel::Error), 0) << t.logs().Dump();
+}
+
+TEST_F(ResourcesTest, TextsLoadWhateverTheirExtensionAndPathsStayInsideResources) {
+    auto hello = Resources::Load<TextAsset>("Texts/hello");
+    ASSERT_TRUE(hello);
+    EXPECT_EQ(hello->text(), "Hello, world\n");
+    EXPECT_EQ(hello, Resources::Load<TextAsset>("Texts/hello"));
+    auto marked = Resources::Load<TextAsset>("Texts/bom");
+    ASSERT_TRUE(marked);
+    EXPECT_EQ(marked->text(), "with mark");
+    EXPECT_EQ(marked->bytes().size(), 12u);
+    // A template file read as text is its JSON.
+    auto raw = Resources::Load<TextAsset>("Prefabs/Button");
+    ASSERT_TRUE(raw);
+    EXPECT_EQ(raw->text().front(), '{');
+
+    for (const char* bad : {"../Scenes/Level", "/etc/hostname", "Texts/../../Addresses", ""}) {
+        SCOPED_TRACE(bad);
+        t.logs().Clear();
+        EXPECT_FALSE(Resources::Load<TextAsset>(bad));
+        EXPECT_TRUE(t.logs().Contains(LogLevel::Error, "is not a path below Resources"));
+    }
+}
+
+TEST_F(ResourcesTest, AddressLoadsCompleteOnALaterFrameAndReleaseUnloads) {
+    GameObject* go = GameObject::Create("Loader");
+    auto* loader = go->AddComponent<Loader>();
+    loader->StartCoroutine(loader->Load("SoloData"));
+    EXPECT_FALSE(loader->handle->isDone());
+    ASSERT_TRUE(t.StepUntil([&] { return loader->result != nullptr; }, 1.0));
+    EXPECT_EQ(loader->framesWaited, 1);
+    EXPECT_EQ(loader->result->level, 9);
+
+    // Loaded only for the handle: released, it goes, and the next load reads the file again.
+    std::weak_ptr<Stats> first = loader->result;
+    loader->result->level = 99;
+    loader->result.reset();
+    Resources::Release(loader->handle);
+    EXPECT_TRUE(loader->handle->released());
+    EXPECT_FALSE(loader->handle->asset());
+    EXPECT_TRUE(first.expired());
+    auto again = Resources::LoadAssetAsync<Stats>("SoloData");
+    t.Step();
+    ASSERT_TRUE(again->isDone());
+    EXPECT_EQ(again->asset()->level, 9);
+
+    // An asset that Load returned stays for the engine's life.
+    auto stats = Resources::Load<Stats>("Data/Stats");
+    auto handle = Resources::LoadAsync<Stats>("Data/Stats");
+    t.Step();
+    EXPECT_EQ(handle->asset(), stats);
+    Resources::Release(handle);
+    EXPECT_EQ(Resources::Load<Stats>("Data/Stats"), stats);
+
+    Resources::Release(handle);
+    EXPECT_TRUE(t.logs().Contains(LogLevel::Warning, "already released"));
+    auto unknown = Resources::LoadAssetAsync<Stats>("NoSuchAddress");
+    auto broken = Resources::LoadAssetAsync<Stats>("Broken");
+    t.Step();
+    EXPECT_TRUE(unknown->isDone());
+    EXPECT_FALSE(unknown->asset());
+    EXPECT_TRUE(t.logs().Contains(LogLevel::Error, "No asset has the address \"NoSuchAddress\""));
+    EXPECT_TRUE(broken->isDone());
+    EXPECT_FALSE(broken->asset());
+}
+
+TEST_F(ResourcesTest, OtherAreasRegisterLoadersForTheirAssetKinds) {
+    TypeRegistry::Instance().Register<Lettering>("Tests.Lettering");
+    Resources::RegisterLoader<Glyph>([](const std::string& path) -> std::shared_ptr<Glyph> {
+        if (Resources::FindFile(path, {".txt"}).empty()) return nullptr;
+        return std::make_shared<Glyph>(path);
+    });
+    auto glyph = Resources::Load<Glyph>("Texts/hello");
+    ASSERT_TRUE(glyph);
+    EXPECT_EQ(glyph, Resources::Load<Glyph>("Texts/hello"));
+    EXPECT_EQ(Resources::PathOf(glyph), "Texts/hello");
+
+    // A field of the new kind reads from content and writes back as its path.
+    Lettering lettering;
+    ASSERT_TRUE(JsonUtility::FromJsonOverwrite(R"({"glyph":"Texts/hello"})", lettering));
+    EXPECT_EQ(lettering.glyph, glyph);
+    EXPECT_EQ(JsonUtility::ToJson(lettering), R"({"glyph":"Texts/hello"})");
+    EXPECT_FALSE(Resources::Load<Glyph>("Texts/none"));
+}
+
+}  // namespace
+}  // namespace datatest

@@ -1,0 +1,147 @@
+#!/usr/bin/env python3
+"""Writes the game's small set of sounds to assets/Resources/Sounds as mono 16-bit WAV files.
+
+Everything is synthesised from fixed seeds, so running the script again gives the same bytes.
+Usage: tools/gen_sounds.py [output folder]
+"""
+import math
+import os
+import random
+import struct
+import sys
+import wave
+
+RATE = 22050
+
+
+def tone(freq, t, shape="sine"):
+    phase = (freq * t) % 1.0
+    if shape == "square":
+        return 1.0 if phase < 0.5 else -1.0
+    if shape == "triangle":
+        return 4.0 * abs(phase - 0.5) - 1.0
+    return math.sin(2 * math.pi * phase)
+
+
+def envelope(t, length, attack=0.005, release=0.05):
+    if t < attack:
+        return t / attack
+    if t > length - release:
+        return max(0.0, (length - t) / release)
+    return 1.0
+
+
+def render(length, voice):
+    return [voice(i / RATE) for i in range(int(length * RATE))]
+
+
+def click():
+    return render(0.04, lambda t: 0.6 * tone(2000, t) * math.exp(-t * 120))
+
+
+def shot():
+    rng = random.Random(7)
+    return render(
+        0.3,
+        lambda t: (0.7 * (rng.random() * 2 - 1) + 0.5 * tone(90 - 150 * t, t)) * math.exp(-t * 14),
+    )
+
+
+def hit():
+    rng = random.Random(11)
+    return render(
+        0.18,
+        lambda t: (0.8 * tone(160 - 300 * t, t) + 0.25 * (rng.random() * 2 - 1)) * math.exp(-t * 22),
+    )
+
+
+def death():
+    length = 0.7
+    # The pitch falls from 440 Hz to 110 Hz; the phase is integrated so the glide stays smooth.
+    def voice(t):
+        phase = 440 * t - (330 / (2 * length)) * t * t
+        return 0.35 * (1.0 if phase % 1.0 < 0.5 else -1.0) * envelope(t, length, release=0.2)
+
+    return render(length, voice)
+
+
+def win():
+    notes = [523.25, 659.25, 783.99, 1046.5]
+    step = 0.15
+
+    def voice(t):
+        i = min(int(t / step), len(notes) - 1)
+        start = i * step
+        held = 1.2 - start if i == len(notes) - 1 else step
+        local = t - start
+        return 0.45 * tone(notes[i], t, "triangle") * envelope(local, held, release=0.08)
+
+    return render(1.2, voice)
+
+
+def loop(beat, bass, melody, seed):
+    """One bar per bass note; the melody plays a note per beat. The loop ends where it began."""
+    length = beat * len(melody)
+    rng = random.Random(seed)
+    accents = [0.8 + 0.2 * rng.random() for _ in melody]
+
+    def voice(t):
+        i = int(t / beat) % len(melody)
+        local = t - i * beat
+        b = bass[(i * len(bass)) // len(melody)]
+        lead = melody[i]
+        value = 0.25 * tone(b, t, "triangle")
+        if lead:
+            value += 0.22 * accents[i] * tone(lead, t) * envelope(local, beat, release=0.06)
+        return value * envelope(t, length, attack=0.002, release=0.002)
+
+    return render(length, voice)
+
+
+def music_menu():
+    return loop(0.4, [130.81, 174.61], [523.25, 659.25, 783.99, 659.25, 698.46, 880.0, 783.99, 0], 3)
+
+
+def music_level():
+    return loop(
+        0.3,
+        [110.0, 146.83, 164.81],
+        [440.0, 0, 523.25, 587.33, 659.25, 0, 587.33, 523.25, 493.88, 440.0, 0, 329.63],
+        5,
+    )
+
+
+SOUNDS = {
+    "click": click,
+    "shot": shot,
+    "hit": hit,
+    "death": death,
+    "win": win,
+    "music_menu": music_menu,
+    "music_level": music_level,
+}
+
+
+def write(path, samples):
+    frames = b"".join(
+        struct.pack("<h", int(max(-1.0, min(1.0, s)) * 32767)) for s in samples
+    )
+    with wave.open(path, "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(RATE)
+        out.writeframes(frames)
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "assets", "Resources", "Sounds")
+    os.makedirs(folder, exist_ok=True)
+    for name, make in SOUNDS.items():
+        path = os.path.join(folder, name + ".wav")
+        write(path, make())
+        print(path)
+
+
+if __name__ == "__main__":
+    main()
