@@ -58,7 +58,8 @@ private:
         cam->transform()->SetPosition({0, 0, -10});
         cam->AddComponent<Camera>()->SetOrthographicSize(5);
         std::shared_ptr<Sprite> shapes[3];
-        FlatShapeKind kinds[3] = {FlatShapeKind::Circle, FlatShapeKind::RoundedRectangle, FlatShapeKind::Capsule};
+        FlatShapeKind kinds[3] = {FlatShapeKind::Circle, FlatShapeKind::RoundedRectangle,
+                                  FlatShapeKind::Capsule};
         for (int i = 0; i < 3; ++i) {
             FlatShapeDef def;
             def.kind = kinds[i];
@@ -104,7 +105,8 @@ private:
             button->AddComponent<Image>();
             button->AddComponent<Button>();
             button->GetComponent<RectTransform>()->SetSizeDelta({160, 56});
-            auto* caption = GameObject::Create("Caption", button->transform())->AddComponent<Text>();
+            auto* caption =
+                GameObject::Create("Caption", button->transform())->AddComponent<Text>();
             caption->SetText("Play");
             caption->SetFontSize(28);
             caption->SetAlignment(TextAnchor::MiddleCenter);
@@ -129,6 +131,10 @@ void BM_Frame(benchmark::State& state) {
     state.counters["batches"] = scene.render().stats().commands;
 }
 // 2,000 sprites and 300 UI graphics (30 rows of 10), then each half alone.
-BENCHMARK(BM_Frame)->Args({2000, 30})->Args({2000, 0})->Args({0, 30})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)
+    ->Args({2000, 30})
+    ->Args({2000, 0})
+    ->Args({0, 30})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

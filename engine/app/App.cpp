@@ -67,12 +67,13 @@ bool PumpEvents(EngineCore& engine, SDL_Renderer* renderer) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                int button = e.button.button == SDL_BUTTON_LEFT    ? 0
-                             : e.button.button == SDL_BUTTON_RIGHT ? 1
+                int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                             : e.button.button == SDL_BUTTON_RIGHT  ? 1
                              : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                     : -1;
                 if (button >= 0)
-                    Input::InjectMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN, ToScreen(e.button.x, e.button.y));
+                    Input::InjectMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN,
+                                             ToScreen(e.button.x, e.button.y));
                 break;
             }
             case SDL_MOUSEMOTION:
@@ -130,14 +131,16 @@ int App::Run(const AppOptions& options, const Setup& setup) {
     if (options.headless) {
         backend = std::make_unique<HeadlessRenderBackend>();
     } else {
-        window.window = SDL_CreateWindow("zenquill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         options.windowWidth, options.windowHeight, SDL_WINDOW_RESIZABLE);
+        window.window =
+            SDL_CreateWindow("zenquill", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.windowWidth, options.windowHeight, SDL_WINDOW_RESIZABLE);
         if (!window.window) {
             Log::Error(std::string("Can't open the window: ") + SDL_GetError());
             return 1;
         }
         window.renderer = SDL_CreateRenderer(window.window, -1, SDL_RENDERER_ACCELERATED);
-        if (!window.renderer) window.renderer = SDL_CreateRenderer(window.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!window.renderer)
+            window.renderer = SDL_CreateRenderer(window.window, -1, SDL_RENDERER_SOFTWARE);
         if (!window.renderer) {
             Log::Error(std::string("Can't draw in the window: ") + SDL_GetError());
             return 1;
@@ -173,7 +176,8 @@ int App::Run(const AppOptions& options, const Setup& setup) {
             if (frame == screenshotFrame) screenshotOk = render->lastCapture().width > 0;
             if (engine.quitRequested()) break;
             if (!options.headless) {
-                next += std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(1.0 / FrameRate()));
+                next += std::chrono::duration_cast<Steady::duration>(
+                    std::chrono::duration<double>(1.0 / FrameRate()));
                 auto now = Steady::now();
                 // A late frame starts the next one at once rather than racing to catch up.
                 if (next < now) next = now;
@@ -181,7 +185,8 @@ int App::Run(const AppOptions& options, const Setup& setup) {
             }
         }
         if (screenshotFrame > 0 && !render->captureDone()) {
-            Log::Error("The run ended before frame " + std::to_string(screenshotFrame) + "; no screenshot was saved");
+            Log::Error("The run ended before frame " + std::to_string(screenshotFrame) +
+                       "; no screenshot was saved");
             screenshotOk = false;
         }
         Log::Info("zenquill ran " + std::to_string(engine.timeState().frameCount) + " frames");

@@ -2,4 +2,5 @@
 list(APPEND ENGINE_SOURCES
   app/App.cpp
   app/AppOptions.cpp
+  app/EngineSetup.cpp
 )

@@ -349,9 +349,14 @@ void EngineCore::UpdateTime() {
     fixedAccumulator_ += scaled;
 }
 
+void EngineCore::ForEachModule(void (EngineModule::*hook)()) {
+    // A hook may add a module (lazy installs); index so the vector may grow meanwhile.
+    for (size_t i = 0; i < modules_.size(); ++i) (modules_[i].get()->*hook)();
+}
+
 void EngineCore::Step() {
     UpdateTime();
-    for (auto& m : modules_) m->OnFrameStart();
+    ForEachModule(&EngineModule::OnFrameStart);
 
     const double fixed = settings_.fixedDeltaTime;
     while (fixedAccumulator_ + 1e-9 >= fixed) {
@@ -363,12 +368,12 @@ void EngineCore::Step() {
     RunList(kUpdate);
     StepRoutines(WaitKind::Frame);
     StepInvokes();
-    for (auto& m : modules_) m->OnAnimate();
+    ForEachModule(&EngineModule::OnAnimate);
     RunList(kLateUpdate);
-    for (auto& m : modules_) m->OnDraw();
+    ForEachModule(&EngineModule::OnDraw);
     StepRoutines(WaitKind::EndOfFrame);
     EndOfFrame();
-    for (auto& m : modules_) m->OnEndOfFrame();
+    ForEachModule(&EngineModule::OnEndOfFrame);
 }
 
 void EngineCore::RunFixedStep() {
@@ -380,7 +385,7 @@ void EngineCore::RunFixedStep() {
     RunStarts();
     RunList(kFixedUpdate);
     StepRoutines(WaitKind::FixedStep);
-    for (auto& m : modules_) m->OnFixedStep();
+    ForEachModule(&EngineModule::OnFixedStep);
     time_.deltaTime = savedDelta;
     time_.inFixedStep = false;
 }
@@ -525,7 +530,7 @@ std::shared_ptr<AsyncOperation> EngineCore::RequestSceneLoad(const std::string& 
 void EngineCore::ApplySceneLoad() {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
-    for (auto& m : modules_) m->OnSceneUnloading();
+    ForEachModule(&EngineModule::OnSceneUnloading);
     Scene old = ActiveScene();
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* go = objects_[i];

@@ -179,6 +179,7 @@ private:
         std::string path;
     };
 
+    void ForEachModule(void (EngineModule::*hook)());
     void UpdateTime();
     void RunFixedStep();
     void RunStarts();

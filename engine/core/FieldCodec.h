@@ -13,6 +13,7 @@
 
 namespace field_detail {
 // The shortest text that reads back to the same float, as a double that prints that way.
+// JSON has no infinities; WriteReal writes those as the strings "Infinity" and "-Infinity".
 inline double ShortestFloat(float f) {
     if (!std::isfinite(f)) return 0.0;
     char buf[32];
@@ -24,6 +25,32 @@ inline double ShortestFloat(float f) {
 std::string TypeNameOf(const ordered_json& v);
 void Mismatch(FieldReadContext& ctx, const char* expected, const ordered_json& v);
 int ParseHexColor(const std::string& text, Color& out);  // 1 on success
+
+// Writes a float or double; infinities become strings, NaN becomes 0.
+template <class R>
+void WriteReal(R value, ordered_json& out) {
+    if (std::isinf(value)) {
+        out = value > 0 ? "Infinity" : "-Infinity";
+    } else if constexpr (std::is_same_v<R, float>) {
+        out = ShortestFloat(value);
+    } else {
+        out = std::isfinite(value) ? value : 0.0;
+    }
+}
+
+// Reads a number, or the strings "Infinity" and "-Infinity".
+inline bool ReadReal(const ordered_json& v, double& out) {
+    if (v.is_number()) {
+        out = v.get<double>();
+        return true;
+    }
+    if (v.is_string()) {
+        const std::string& s = v.get_ref<const std::string&>();
+        if (s == "Infinity") return out = std::numeric_limits<double>::infinity(), true;
+        if (s == "-Infinity") return out = -std::numeric_limits<double>::infinity(), true;
+    }
+    return false;
+}
 }  // namespace field_detail
 
 template <>
@@ -82,26 +109,25 @@ private:
 template <>
 struct FieldCodec<float> {
     static bool Read(float& f, const ordered_json& v, FieldReadContext& ctx) {
-        if (!v.is_number()) return field_detail::Mismatch(ctx, "a number", v), false;
-        double d = v.get<double>();
-        if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        double d = 0;
+        if (!field_detail::ReadReal(v, d)) return field_detail::Mismatch(ctx, "a number", v), false;
+        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
             ctx.Error("the number " + v.dump() + " is out of range for float");
             return false;
         }
         f = static_cast<float>(d);
         return true;
     }
-    static void Write(const float& f, ordered_json& out) { out = field_detail::ShortestFloat(f); }
+    static void Write(const float& f, ordered_json& out) { field_detail::WriteReal(f, out); }
 };
 
 template <>
 struct FieldCodec<double> {
     static bool Read(double& f, const ordered_json& v, FieldReadContext& ctx) {
-        if (!v.is_number()) return field_detail::Mismatch(ctx, "a number", v), false;
-        f = v.get<double>();
+        if (!field_detail::ReadReal(v, f)) return field_detail::Mismatch(ctx, "a number", v), false;
         return true;
     }
-    static void Write(const double& f, ordered_json& out) { out = std::isfinite(f) ? f : 0.0; }
+    static void Write(const double& f, ordered_json& out) { field_detail::WriteReal(f, out); }
 };
 
 template <>

@@ -34,22 +34,61 @@ struct PlatformName {
     const char* name;
 };
 constexpr PlatformName kPlatforms[] = {
-    {RuntimePlatform::OSXEditor, "OSXEditor"},       {RuntimePlatform::OSXPlayer, "OSXPlayer"},
-    {RuntimePlatform::WindowsPlayer, "WindowsPlayer"}, {RuntimePlatform::WindowsEditor, "WindowsEditor"},
-    {RuntimePlatform::IPhonePlayer, "IPhonePlayer"}, {RuntimePlatform::Android, "Android"},
-    {RuntimePlatform::LinuxPlayer, "LinuxPlayer"},   {RuntimePlatform::LinuxEditor, "LinuxEditor"},
+    {RuntimePlatform::OSXEditor, "OSXEditor"},
+    {RuntimePlatform::OSXPlayer, "OSXPlayer"},
+    {RuntimePlatform::WindowsPlayer, "WindowsPlayer"},
+    {RuntimePlatform::WindowsEditor, "WindowsEditor"},
+    {RuntimePlatform::IPhonePlayer, "IPhonePlayer"},
+    {RuntimePlatform::Android, "Android"},
+    {RuntimePlatform::LinuxPlayer, "LinuxPlayer"},
+    {RuntimePlatform::LinuxEditor, "LinuxEditor"},
     {RuntimePlatform::WebGLPlayer, "WebGLPlayer"},
 };
 
 constexpr std::array<const char*, 43> kLanguages = {
-    "Afrikaans",  "Arabic",        "Basque",     "Belarusian", "Bulgarian", "Catalan",
-    "Chinese",    "Czech",         "Danish",     "Dutch",      "English",   "Estonian",
-    "Faroese",    "Finnish",       "French",     "German",     "Greek",     "Hebrew",
-    "Hungarian",  "Icelandic",     "Indonesian", "Italian",    "Japanese",  "Korean",
-    "Latvian",    "Lithuanian",    "Norwegian",  "Polish",     "Portuguese", "Romanian",
-    "Russian",    "SerboCroatian", "Slovak",     "Slovenian",  "Spanish",   "Swedish",
-    "Thai",       "Turkish",       "Ukrainian",  "Vietnamese", "ChineseSimplified",
-    "ChineseTraditional", "Unknown",
+    "Afrikaans",
+    "Arabic",
+    "Basque",
+    "Belarusian",
+    "Bulgarian",
+    "Catalan",
+    "Chinese",
+    "Czech",
+    "Danish",
+    "Dutch",
+    "English",
+    "Estonian",
+    "Faroese",
+    "Finnish",
+    "French",
+    "German",
+    "Greek",
+    "Hebrew",
+    "Hungarian",
+    "Icelandic",
+    "Indonesian",
+    "Italian",
+    "Japanese",
+    "Korean",
+    "Latvian",
+    "Lithuanian",
+    "Norwegian",
+    "Polish",
+    "Portuguese",
+    "Romanian",
+    "Russian",
+    "SerboCroatian",
+    "Slovak",
+    "Slovenian",
+    "Spanish",
+    "Swedish",
+    "Thai",
+    "Turkish",
+    "Ukrainian",
+    "Vietnamese",
+    "ChineseSimplified",
+    "ChineseTraditional",
+    "Unknown",
 };
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -78,8 +117,12 @@ bool IsWebAddress(const std::string& url) {
 
 }  // namespace
 
-RuntimePlatform Application::platform() { return S().platform; }
-void Application::SetPlatform(RuntimePlatform platform) { S().platform = platform; }
+RuntimePlatform Application::platform() {
+    return S().platform;
+}
+void Application::SetPlatform(RuntimePlatform platform) {
+    S().platform = platform;
+}
 
 bool Application::ParsePlatform(std::string_view name, RuntimePlatform& out) {
     for (const auto& p : kPlatforms) {
@@ -106,22 +149,35 @@ std::string Application::PlatformName(RuntimePlatform platform) {
 }
 
 bool Application::isMobilePlatform() {
-    return S().platform == RuntimePlatform::Android || S().platform == RuntimePlatform::IPhonePlayer;
+    return S().platform == RuntimePlatform::Android ||
+           S().platform == RuntimePlatform::IPhonePlayer;
 }
 
-SystemLanguage Application::systemLanguage() { return S().language; }
-void Application::SetSystemLanguage(SystemLanguage language) { S().language = language; }
+SystemLanguage Application::systemLanguage() {
+    return S().language;
+}
+void Application::SetSystemLanguage(SystemLanguage language) {
+    S().language = language;
+}
 
 std::string Application::LanguageName(SystemLanguage language) {
     auto i = static_cast<size_t>(language);
     return i < kLanguages.size() ? kLanguages[i] : "Unknown";
 }
 
-bool Application::isDevelopmentBuild() { return S().development; }
-void Application::SetDevelopmentBuild(bool development) { S().development = development; }
+bool Application::isDevelopmentBuild() {
+    return S().development;
+}
+void Application::SetDevelopmentBuild(bool development) {
+    S().development = development;
+}
 
-int Application::targetFrameRate() { return S().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps <= 0 ? -1 : fps; }
+int Application::targetFrameRate() {
+    return S().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    S().targetFrameRate = fps <= 0 ? -1 : fps;
+}
 
 bool Application::OpenURL(const std::string& url) {
     if (!IsWebAddress(url)) {
@@ -139,9 +195,13 @@ bool Application::OpenURL(const std::string& url) {
     return true;
 }
 
-void Application::SetUrlOpener(UrlOpener opener) { S().opener = std::move(opener); }
+void Application::SetUrlOpener(UrlOpener opener) {
+    S().opener = std::move(opener);
+}
 
-std::string Application::persistentDataPath() { return DataFolder::Path(); }
+std::string Application::persistentDataPath() {
+    return DataFolder::Path();
+}
 
 void Application::Quit() {
     if (EngineCore* engine = EngineCore::Current()) engine->RequestQuit();

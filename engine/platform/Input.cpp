@@ -13,7 +13,17 @@ constexpr int kKeyCount = 512;
 constexpr int kButtons = 3;
 
 struct Event {
-    enum Kind { PointerDown, PointerMove, PointerUp, Button, Scroll, TouchEvent, KeyDown, KeyUp, Text };
+    enum Kind {
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        Button,
+        Scroll,
+        TouchEvent,
+        KeyDown,
+        KeyUp,
+        Text
+    };
     Event(Kind k, Vector2 p) : kind(k), position(p) {}
     Kind kind;
     Vector2 position;
@@ -131,7 +141,9 @@ void Apply(State& s, const Event& e) {
     }
 }
 
-void Push(Event e) { S().queue.push_back(std::move(e)); }
+void Push(Event e) {
+    S().queue.push_back(std::move(e));
+}
 
 class InputModule : public EngineModule {
 public:
@@ -192,8 +204,12 @@ void Input::BeginFrame() {
     }
 }
 
-Vector2 Input::mousePosition() { return S().mouse; }
-Vector2 Input::mouseScrollDelta() { return S().scroll; }
+Vector2 Input::mousePosition() {
+    return S().mouse;
+}
+Vector2 Input::mouseScrollDelta() {
+    return S().scroll;
+}
 
 bool Input::GetMouseButton(int button) {
     return button >= 0 && button < kButtons && S().held[button];
@@ -205,7 +221,9 @@ bool Input::GetMouseButtonUp(int button) {
     return button >= 0 && button < kButtons && S().up[button];
 }
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     auto& t = S().touches;
@@ -213,13 +231,25 @@ Touch Input::GetTouch(int index) {
     return t[static_cast<size_t>(index)];
 }
 
-const std::vector<Touch>& Input::touches() { return S().touches; }
-bool Input::multiTouchEnabled() { return S().multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
+bool Input::multiTouchEnabled() {
+    return S().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    S().multiTouch = enabled;
+}
 
-bool Input::GetKey(KeyCode key) { return S().keys[KeyIndex(key)]; }
-bool Input::GetKeyDown(KeyCode key) { return S().keysDown[KeyIndex(key)]; }
-bool Input::GetKeyUp(KeyCode key) { return S().keysUp[KeyIndex(key)]; }
+bool Input::GetKey(KeyCode key) {
+    return S().keys[KeyIndex(key)];
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return S().keysDown[KeyIndex(key)];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return S().keysUp[KeyIndex(key)];
+}
 
 bool Input::anyKey() {
     const State& s = S();
@@ -231,11 +261,19 @@ bool Input::anyKeyDown() {
     return s.keysDown.any() || s.down[0] || s.down[1] || s.down[2];
 }
 
-const std::string& Input::inputString() { return S().text; }
+const std::string& Input::inputString() {
+    return S().text;
+}
 
-void Input::InjectPointerDown(Vector2 position) { Push({Event::PointerDown, position}); }
-void Input::InjectPointerMove(Vector2 position) { Push({Event::PointerMove, position}); }
-void Input::InjectPointerUp(Vector2 position) { Push({Event::PointerUp, position}); }
+void Input::InjectPointerDown(Vector2 position) {
+    Push({Event::PointerDown, position});
+}
+void Input::InjectPointerMove(Vector2 position) {
+    Push({Event::PointerMove, position});
+}
+void Input::InjectPointerUp(Vector2 position) {
+    Push({Event::PointerUp, position});
+}
 
 void Input::InjectMouseButton(int button, bool down, Vector2 position) {
     if (button == 0) {
@@ -248,7 +286,9 @@ void Input::InjectMouseButton(int button, bool down, Vector2 position) {
     Push(std::move(e));
 }
 
-void Input::InjectScroll(Vector2 delta) { Push({Event::Scroll, delta}); }
+void Input::InjectScroll(Vector2 delta) {
+    Push({Event::Scroll, delta});
+}
 
 void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position) {
     if (fingerId == 0) {
@@ -297,30 +337,53 @@ KeyCode Input::KeyFromSdl(int sdlKey) {
         return static_cast<KeyCode>(sdlKey);
     }
     switch (sdlKey) {
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_RETURN: return KeyCode::Return;
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_INSERT: return KeyCode::Insert;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_RETURN:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_KP_ENTER:
+            return KeyCode::KeypadEnter;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_INSERT:
+            return KeyCode::Insert;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
         // SDL_AC_BACK is what an Android back button sends.
-        case SDLK_AC_BACK: return KeyCode::Escape;
-        default: break;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        default:
+            break;
     }
     if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sdlKey - SDLK_F1));

@@ -17,8 +17,12 @@ State& S() {
 }
 }  // namespace
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
+int Screen::width() {
+    return S().width;
+}
+int Screen::height() {
+    return S().height;
+}
 
 void Screen::SetResolution(int width, int height) {
     if (width <= 0 || height <= 0) return;
@@ -37,14 +41,20 @@ void Screen::SetSafeArea(Rect area) {
     S().safeArea = area;
 }
 
-void Screen::ClearSafeArea() { S().hasSafeArea = false; }
+void Screen::ClearSafeArea() {
+    S().hasSafeArea = false;
+}
 
-float Screen::dpi() { return S().dpi; }
+float Screen::dpi() {
+    return S().dpi;
+}
 void Screen::SetDpi(float dpi) {
     if (dpi > 0) S().dpi = dpi;
 }
 
-int Screen::sleepTimeout() { return S().sleepTimeout; }
+int Screen::sleepTimeout() {
+    return S().sleepTimeout;
+}
 
 void Screen::SetSleepTimeout(int timeout) {
     S().sleepTimeout = timeout;

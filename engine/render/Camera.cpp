@@ -14,7 +14,9 @@ std::vector<Camera*>& Cameras() {
 }
 }  // namespace
 
-Camera::~Camera() { Camera::OnDisable(); }
+Camera::~Camera() {
+    Camera::OnDisable();
+}
 
 void Camera::Reflect(TypeBuilder<Camera>& b) {
     b.Field("orthographicSize", &Camera::orthographicSize_)
@@ -36,7 +38,9 @@ void Camera::OnDisable() {
     std::erase(Cameras(), this);
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Cameras(); }
+const std::vector<Camera*>& Camera::allCameras() {
+    return Cameras();
+}
 
 Camera* Camera::main() {
     for (Camera* c : Cameras())
@@ -55,8 +59,12 @@ float Camera::aspect() const {
     return static_cast<float>(Screen::width()) / static_cast<float>(std::max(1, Screen::height()));
 }
 
-int Camera::pixelWidth() const { return Screen::width(); }
-int Camera::pixelHeight() const { return Screen::height(); }
+int Camera::pixelWidth() const {
+    return Screen::width();
+}
+int Camera::pixelHeight() const {
+    return Screen::height();
+}
 
 float Camera::pixelsPerUnit() const {
     return orthographicSize_ > 0 ? static_cast<float>(pixelHeight()) / (2 * orthographicSize_) : 1;
@@ -70,26 +78,31 @@ Rect Camera::worldView() const {
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     Rect v = worldView();
-    float w = static_cast<float>(std::max(1, pixelWidth())), h = static_cast<float>(std::max(1, pixelHeight()));
-    return {v.x + screen.x / w * v.width, v.y + screen.y / h * v.height, transform()->position().z + screen.z};
+    float w = static_cast<float>(std::max(1, pixelWidth())),
+          h = static_cast<float>(std::max(1, pixelHeight()));
+    return {v.x + screen.x / w * v.width, v.y + screen.y / h * v.height,
+            transform()->position().z + screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     Rect v = worldView();
     float w = static_cast<float>(pixelWidth()), h = static_cast<float>(pixelHeight());
     if (v.width == 0 || v.height == 0) return {};
-    return {(world.x - v.x) / v.width * w, (world.y - v.y) / v.height * h, world.z - transform()->position().z};
+    return {(world.x - v.x) / v.width * w, (world.y - v.y) / v.height * h,
+            world.z - transform()->position().z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     Rect v = worldView();
-    return {v.x + viewport.x * v.width, v.y + viewport.y * v.height, transform()->position().z + viewport.z};
+    return {v.x + viewport.x * v.width, v.y + viewport.y * v.height,
+            transform()->position().z + viewport.z};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
     Rect v = worldView();
     if (v.width == 0 || v.height == 0) return {};
-    return {(world.x - v.x) / v.width, (world.y - v.y) / v.height, world.z - transform()->position().z};
+    return {(world.x - v.x) / v.width, (world.y - v.y) / v.height,
+            world.z - transform()->position().z};
 }
 
 Matrix2D Camera::WorldToDrawMatrix() const {

@@ -17,7 +17,8 @@ void DrawList::SetClip(const Rect* clip) {
 DrawCommand& DrawList::CommandFor(const Texture2D* texture) {
     if (!commands_.empty()) {
         DrawCommand& last = commands_.back();
-        if (last.texture == texture && last.clipped == clipped_ && (!clipped_ || last.clip == clip_))
+        if (last.texture == texture && last.clipped == clipped_ &&
+            (!clipped_ || last.clip == clip_))
             return last;
     }
     DrawCommand c;

@@ -15,9 +15,9 @@ struct RenderVertex {
 
 struct DrawCommand {
     const Texture2D* texture = nullptr;  // nullptr: flat colour
-    uint32_t vertexOffset = 0;  // the command's vertices follow one another
+    uint32_t vertexOffset = 0;           // the command's vertices follow one another
     uint32_t vertexCount = 0;
-    uint32_t indexOffset = 0;   // indices count from vertexOffset
+    uint32_t indexOffset = 0;  // indices count from vertexOffset
     uint32_t indexCount = 0;
     bool clipped = false;
     Rect clip;  // screen pixels from the top left

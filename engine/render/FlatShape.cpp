@@ -7,7 +7,9 @@
 
 namespace {
 
-float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float Length(Vector2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
 float RoundedBox(Vector2 p, Vector2 half, float r) {
     r = std::clamp(r, 0.0f, std::min(half.x, half.y));
@@ -47,7 +49,8 @@ std::vector<Vector2> Hull(std::vector<Vector2> pts) {
 
 void Arc(std::vector<Vector2>& out, Vector2 c, float r, float from, float to, int steps) {
     for (int i = 0; i <= steps; ++i) {
-        float a = (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) * Mathf::Deg2Rad;
+        float a = (from + (to - from) * static_cast<float>(i) / static_cast<float>(steps)) *
+                  Mathf::Deg2Rad;
         out.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
     }
 }
@@ -76,7 +79,8 @@ float FlatShapeDef::Distance(Vector2 p) const {
             for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
                 Vector2 a = points[i], b = points[j];
                 d = std::min(d, SegmentDistance(p, a, b));
-                if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                if ((a.y > p.y) != (b.y > p.y) &&
+                    p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
                     inside = !inside;
             }
             return inside ? -d : d;
@@ -95,16 +99,19 @@ std::shared_ptr<Texture2D> FlatShapeDef::Rasterize() const {
         for (int x = 0; x < w; ++x) {
             // Pixel centres, with y counted from the bottom as the points are.
             Vector2 p{x + 0.5f, (h - 1 - y) + 0.5f};
+            // The soft edge lies just inside the outline, so shapes touching the picture's
+            // border keep it.
             float d = Distance(p);
-            float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+            float cover = std::clamp(-d, 0.0f, 1.0f);
             if (cover <= 0) continue;
             Color32 c = fill;
             if (outlineWidth > 0) {
-                float inner = std::clamp(0.5f - (d + outlineWidth), 0.0f, 1.0f);
+                float inner = std::clamp(-(d + outlineWidth), 0.0f, 1.0f);
                 auto mix = [&](uint8_t a, uint8_t b) {
                     return static_cast<uint8_t>(std::lround(b + (a - b) * inner));
                 };
-                c = {mix(fill.r, edge.r), mix(fill.g, edge.g), mix(fill.b, edge.b), mix(fill.a, edge.a)};
+                c = {mix(fill.r, edge.r), mix(fill.g, edge.g), mix(fill.b, edge.b),
+                     mix(fill.a, edge.a)};
             }
             c.a = static_cast<uint8_t>(std::lround(c.a * cover));
             px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = c;
@@ -122,8 +129,9 @@ std::vector<Vector2> FlatShapeDef::ConvexOutline() const {
             return {{0, 0}, {w, 0}, {w, h}, {0, h}};
         case FlatShapeKind::RoundedRectangle:
         case FlatShapeKind::Capsule: {
-            float r = kind == FlatShapeKind::Capsule ? std::min(w, h) * 0.5f
-                                                     : std::clamp(cornerRadius, 0.0f, std::min(w, h) * 0.5f);
+            float r = kind == FlatShapeKind::Capsule
+                          ? std::min(w, h) * 0.5f
+                          : std::clamp(cornerRadius, 0.0f, std::min(w, h) * 0.5f);
             Arc(out, {w - r, r}, r, -90, 0, 6);
             Arc(out, {w - r, h - r}, r, 0, 90, 6);
             Arc(out, {r, h - r}, r, 90, 180, 6);
@@ -133,7 +141,8 @@ std::vector<Vector2> FlatShapeDef::ConvexOutline() const {
         case FlatShapeKind::Circle:
             for (int i = 0; i < 32; ++i) {
                 float a = static_cast<float>(i) / 32.0f * 2 * Mathf::PI;
-                out.push_back({w * 0.5f + std::cos(a) * w * 0.5f, h * 0.5f + std::sin(a) * h * 0.5f});
+                out.push_back(
+                    {w * 0.5f + std::cos(a) * w * 0.5f, h * 0.5f + std::sin(a) * h * 0.5f});
             }
             return out;
         case FlatShapeKind::Polygon:

@@ -68,8 +68,12 @@ struct Font::Face {
 Font::Font() = default;
 Font::~Font() = default;
 
-void Font::SetFontsFolder(std::string folder) { FontsFolder() = std::move(folder); }
-const std::string& Font::fontsFolder() { return FontsFolder(); }
+void Font::SetFontsFolder(std::string folder) {
+    FontsFolder() = std::move(folder);
+}
+const std::string& Font::fontsFolder() {
+    return FontsFolder();
+}
 
 std::shared_ptr<Font> Font::Default() {
     static std::string loadedFrom;
@@ -148,8 +152,8 @@ float Font::Kerning(char32_t left, char32_t right, bool bold) {
     uint64_t key = (static_cast<uint64_t>(left) << 32) | right;
     auto it = face->kerning.find(key);
     if (it != face->kerning.end()) return it->second;
-    float value =
-        static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->reference, left, right)) / kReferenceSize;
+    float value = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face->reference, left, right)) /
+                  kReferenceSize;
     face->kerning.emplace(key, value);
     return value;
 }
@@ -186,7 +190,8 @@ const Font::Glyph* Font::GetGlyph(char32_t c, float pixelSize, bool bold) {
     g.pixelSize = size;
     SDL_Surface* s = nullptr;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (atlas.font && c != ' ' && TTF_GlyphMetrics32(atlas.font, c, &minx, &maxx, &miny, &maxy, &advance) == 0)
+    if (atlas.font && c != ' ' &&
+        TTF_GlyphMetrics32(atlas.font, c, &minx, &maxx, &miny, &maxy, &advance) == 0)
         s = TTF_RenderGlyph32_Blended(atlas.font, c, SDL_Color{255, 255, 255, 255});
     if (s) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -220,8 +225,9 @@ const Font::Glyph* Font::GetGlyph(char32_t c, float pixelSize, bool bold) {
             Texture2D& tex = *atlas.texture;
             while (atlas.shelfY + h + 1 > tex.height() && tex.height() < kAtlasMaxHeight) {
                 std::vector<Color32> grown(tex.pixels());
-                grown.resize(static_cast<size_t>(tex.width()) * static_cast<size_t>(tex.height()) * 2,
-                             Color32{0, 0, 0, 0});
+                grown.resize(
+                    static_cast<size_t>(tex.width()) * static_cast<size_t>(tex.height()) * 2,
+                    Color32{0, 0, 0, 0});
                 tex.SetPixels(tex.width(), tex.height() * 2, std::move(grown));
             }
             if (atlas.shelfY + h + 1 <= tex.height()) {
@@ -229,17 +235,21 @@ const Font::Glyph* Font::GetGlyph(char32_t c, float pixelSize, bool bold) {
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x)
                         px[static_cast<size_t>(atlas.shelfY + 1 + y) * kAtlasWidth +
-                           static_cast<size_t>(atlas.shelfX + 1 + x)] = {255, 255, 255, alpha(x0 + x, y0 + y)};
+                           static_cast<size_t>(atlas.shelfX + 1 + x)] = {255, 255, 255,
+                                                                         alpha(x0 + x, y0 + y)};
                 tex.Apply();
-                g.pixels = {static_cast<float>(atlas.shelfX + 1), static_cast<float>(atlas.shelfY + 1),
-                            static_cast<float>(w), static_cast<float>(h)};
+                g.pixels = {static_cast<float>(atlas.shelfX + 1),
+                            static_cast<float>(atlas.shelfY + 1), static_cast<float>(w),
+                            static_cast<float>(h)};
                 // The surface's left edge is the pen, or left of it for a negative bearing.
-                g.offset = {static_cast<float>(std::min(0, minx) + x0), static_cast<float>(atlas.ascent - y0)};
+                g.offset = {static_cast<float>(std::min(0, minx) + x0),
+                            static_cast<float>(atlas.ascent - y0)};
                 atlas.shelfX += w + 1;
                 atlas.shelfHeight = std::max(atlas.shelfHeight, h);
             } else if (!atlas.full) {
                 atlas.full = true;
-                Log::Warning("A glyph atlas of " + std::string(name()) + " is full; some glyphs are not drawn");
+                Log::Warning("A glyph atlas of " + std::string(name()) +
+                             " is full; some glyphs are not drawn");
             }
         }
         SDL_UnlockSurface(s);

@@ -18,8 +18,8 @@ typedef struct _TTF_Font TTF_Font;
 class Font : public Object {
 public:
     struct Glyph {
-        Rect pixels;       // in the atlas, from its top left
-        Vector2 offset;    // of the bitmap's top left from the pen on the baseline, in pixels (y up)
+        Rect pixels;     // in the atlas, from its top left
+        Vector2 offset;  // of the bitmap's top left from the pen on the baseline, in pixels (y up)
         Texture2D* atlas = nullptr;
         int pixelSize = 0;  // the size it was rasterized at
     };
@@ -28,7 +28,8 @@ public:
     ~Font() override;
 
     // A .ttf file; boldFile (optional) is the bold face, otherwise bold is synthesised.
-    static std::shared_ptr<Font> LoadFile(const std::string& file, const std::string& boldFile = {});
+    static std::shared_ptr<Font> LoadFile(const std::string& file,
+                                          const std::string& boldFile = {});
     // DejaVu Sans from the fonts folder (see SetFontsFolder); nullptr, logged once, when missing.
     static std::shared_ptr<Font> Default();
     static void SetFontsFolder(std::string folder);

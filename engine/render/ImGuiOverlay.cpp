@@ -52,7 +52,8 @@ void FeedInput(ImGuiIO& io) {
     Vector2 mouse = Input::mousePosition();
     io.MousePos = {mouse.x, static_cast<float>(h) - mouse.y};
     // A press and release within one frame still reaches ImGui as a press.
-    for (int b = 0; b < 3; ++b) io.MouseDown[b] = Input::GetMouseButton(b) || Input::GetMouseButtonDown(b);
+    for (int b = 0; b < 3; ++b)
+        io.MouseDown[b] = Input::GetMouseButton(b) || Input::GetMouseButtonDown(b);
     io.MouseWheel += Input::mouseScrollDelta().y;
     io.MouseWheelH += Input::mouseScrollDelta().x;
     for (int i = 1; i < 512; ++i) {
@@ -79,7 +80,8 @@ ImGuiOverlay::ImGuiOverlay() {
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     MapKeys(io);
     std::string font = std::string(ZQ_ASSETS_DIR) + "/Fonts/DejaVuSans.ttf";
-    if (EngineCore* e = EngineCore::Current()) font = e->settings().assetsDir + "/Fonts/DejaVuSans.ttf";
+    if (EngineCore* e = EngineCore::Current())
+        font = e->settings().assetsDir + "/Fonts/DejaVuSans.ttf";
     if (!std::filesystem::exists(font) || !io.Fonts->AddFontFromFileTTF(font.c_str(), kFontPixels))
         io.Fonts->AddFontDefault();
     unsigned char* pixels = nullptr;
@@ -124,7 +126,8 @@ void ImGuiOverlay::Draw(DrawList& list) {
                 if (cmd.UserCallback != ImDrawCallback_ResetRenderState) cmd.UserCallback(cl, &cmd);
                 continue;
             }
-            Rect clip{cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z - cmd.ClipRect.x, cmd.ClipRect.w - cmd.ClipRect.y};
+            Rect clip{cmd.ClipRect.x, cmd.ClipRect.y, cmd.ClipRect.z - cmd.ClipRect.x,
+                      cmd.ClipRect.w - cmd.ClipRect.y};
             if (clip.width <= 0 || clip.height <= 0 || cmd.ElemCount == 0) continue;
             // Copy only the vertices this command uses, so each batch stays small.
             const ImDrawIdx* first = cl->IdxBuffer.Data + cmd.IdxOffset;
@@ -137,15 +140,18 @@ void ImGuiOverlay::Draw(DrawList& list) {
             idx.clear();
             for (unsigned v = lo; v <= hi; ++v) {
                 const ImDrawVert& iv = cl->VtxBuffer[static_cast<int>(cmd.VtxOffset + v)];
-                verts.push_back({{iv.pos.x, iv.pos.y},
-                                 {static_cast<uint8_t>(iv.col), static_cast<uint8_t>(iv.col >> 8),
-                                  static_cast<uint8_t>(iv.col >> 16), static_cast<uint8_t>(iv.col >> 24)},
-                                 {iv.uv.x, iv.uv.y}});
+                verts.push_back(
+                    {{iv.pos.x, iv.pos.y},
+                     {static_cast<uint8_t>(iv.col), static_cast<uint8_t>(iv.col >> 8),
+                      static_cast<uint8_t>(iv.col >> 16), static_cast<uint8_t>(iv.col >> 24)},
+                     {iv.uv.x, iv.uv.y}});
             }
-            for (unsigned i = 0; i < cmd.ElemCount; ++i) idx.push_back(static_cast<int>(first[i] - lo));
+            for (unsigned i = 0; i < cmd.ElemCount; ++i)
+                idx.push_back(static_cast<int>(first[i] - lo));
             list.SetClip(&clip);
             list.AddTriangles(static_cast<const Texture2D*>(cmd.GetTexID()), verts.data(),
-                              static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+                              static_cast<int>(verts.size()), idx.data(),
+                              static_cast<int>(idx.size()));
         }
     }
     list.SetClip(nullptr);

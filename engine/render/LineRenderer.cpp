@@ -19,7 +19,18 @@ void LineRenderer::Reflect(TypeBuilder<LineRenderer>& b) {
         .Field("loop", &LineRenderer::loop_);
 }
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<size_t>(std::max(0, count))); }
+Vector2 LineRenderer::MitreOffset(Vector2 dIn, Vector2 dOut, float halfWidth) {
+    Vector2 normal = Vector2::Perpendicular(dIn);
+    Vector2 miter = Vector2::Perpendicular((dIn + dOut).normalized());
+    // A turn back on itself has no mitre; the plain normal does.
+    if (miter.sqrMagnitude() < 0.5f) return normal * halfWidth;
+    float d = Vector2::Dot(miter, normal);
+    return miter * (d > 0.25f ? halfWidth / d : halfWidth * 4);
+}
+
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(static_cast<size_t>(std::max(0, count)));
+}
 
 Vector3 LineRenderer::GetPosition(int index) const {
     if (index < 0 || index >= positionCount()) return {};
@@ -35,13 +46,16 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
     positions_[static_cast<size_t>(index)] = position;
 }
 
-void LineRenderer::SetPositions(const std::vector<Vector3>& positions) { positions_ = positions; }
+void LineRenderer::SetPositions(const std::vector<Vector3>& positions) {
+    positions_ = positions;
+}
 
 std::vector<Vector2> LineRenderer::WorldPoints() const {
     std::vector<Vector2> pts;
     pts.reserve(positions_.size() + 1);
     const Matrix2D& m = transform()->localToWorldMatrix();
-    for (const Vector3& p : positions_) pts.push_back(useWorldSpace_ ? Vector2{p.x, p.y} : m.MultiplyPoint({p.x, p.y}));
+    for (const Vector3& p : positions_)
+        pts.push_back(useWorldSpace_ ? Vector2{p.x, p.y} : m.MultiplyPoint({p.x, p.y}));
     if (loop_ && pts.size() >= 3) pts.push_back(pts.front());
     return pts;
 }
@@ -88,17 +102,9 @@ void LineRenderer::Draw(WorldDrawContext& ctx) {
         }
         if (i == 0 && !closed) dIn = dOut;
         if (i + 1 == n && !closed) dOut = dIn;
-        Vector2 normal = Vector2::Perpendicular(dIn);
-        Vector2 miter = Vector2::Perpendicular((dIn + dOut).normalized());
-        float d = Vector2::Dot(miter, normal);
-        // Very sharp corners would spike; cap the mitre at four half-widths.
-        float len = d > 0.25f ? half / d : half * 4;
-        if (miter.sqrMagnitude() < 0.5f) {
-            miter = normal;
-            len = half;
-        }
-        left[i] = pts[i] + miter * len;
-        right[i] = pts[i] - miter * len;
+        Vector2 offset = MitreOffset(dIn, dOut, half);
+        left[i] = pts[i] + offset;
+        right[i] = pts[i] - offset;
     }
     for (size_t i = 0; i + 1 < n; ++i) {
         WorldVertex q[4] = {{right[i], {0, 0}, colors[i]},

@@ -34,6 +34,9 @@ public:
     Rect WorldBounds() const override;
     void Draw(WorldDrawContext& ctx) override;
 
+    // The offset from a corner to the strip's left edge there, for unit directions in and out
+    // of the corner; very sharp corners are capped at four half-widths.
+    static Vector2 MitreOffset(Vector2 dIn, Vector2 dOut, float halfWidth);
     static void Reflect(TypeBuilder<LineRenderer>& b);
 
 private:

@@ -9,7 +9,9 @@
 #include "engine/render/Texture2D.h"
 #include "engine/render/WorldDrawContext.h"
 
-void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& b) { b.Base<Renderer>(); }
+void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& b) {
+    b.Base<Renderer>();
+}
 
 TextMesh* MeshRenderer::Text() const {
     if (!text_ || text_->IsDestroyed()) text_ = GetComponent<TextMesh>();
@@ -50,7 +52,8 @@ void MeshRenderer::Draw(WorldDrawContext& ctx) {
     Vector2 o = t->offset_;
     for (const TextGlyph& g : layout.glyphs()) {
         Rect q = g.quad;
-        Vector2 corners[4] = {m.MultiplyPoint({o.x + q.x, o.y + q.y}), m.MultiplyPoint({o.x + q.xMax(), o.y + q.y}),
+        Vector2 corners[4] = {m.MultiplyPoint({o.x + q.x, o.y + q.y}),
+                              m.MultiplyPoint({o.x + q.xMax(), o.y + q.y}),
                               m.MultiplyPoint({o.x + q.xMax(), o.y + q.yMax()}),
                               m.MultiplyPoint({o.x + q.x, o.y + q.yMax()})};
         float aw = static_cast<float>(g.atlas->width()), ah = static_cast<float>(g.atlas->height());

@@ -65,7 +65,8 @@ void ParticleSystemRenderer::Draw(WorldDrawContext& ctx) {
         float h = p.size * 0.5f;
         float r = p.rotation * Mathf::Deg2Rad;
         Vector2 ax{std::cos(r) * h, std::sin(r) * h}, ay{-ax.y, ax.x};
-        Vector2 c[4] = {p.position - ax - ay, p.position + ax - ay, p.position + ax + ay, p.position - ax + ay};
+        Vector2 c[4] = {p.position - ax - ay, p.position + ax - ay, p.position + ax + ay,
+                        p.position - ax + ay};
         ctx.AddQuad(s.texture().get(), c, uv, Color32::From(p.color));
     }
 }

@@ -44,7 +44,9 @@ RenderModule::~RenderModule() {
     if (current == this) current = nullptr;
 }
 
-RenderModule* RenderModule::Current() { return current; }
+RenderModule* RenderModule::Current() {
+    return current;
+}
 
 int RenderModule::AddPass(int order, Pass pass) {
     int id = nextPassId_++;
@@ -76,7 +78,9 @@ void RenderModule::DrawWorld(Color& clear) {
     for (SpriteMask* m : SpriteMask::enabledMasks())
         if (m->isActiveAndEnabled()) masks_.push_back(m->WorldOutline());
 
-    const auto& renderers = Renderer::enabledRenderers();
+    // A renderer's callbacks may enable or disable others; walk a copy.
+    renderers_.assign(Renderer::enabledRenderers().begin(), Renderer::enabledRenderers().end());
+    const auto& renderers = renderers_;
     for (Camera* cam : cameras) {
         Rect view = cam->worldView();
         int mask = cam->cullingMask();

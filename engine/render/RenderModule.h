@@ -58,6 +58,7 @@ private:
     int nextPassId_ = 1;
     DrawList list_;
     std::vector<Item> items_;
+    std::vector<class Renderer*> renderers_;
     std::vector<std::vector<Vector2>> masks_;
     bool captureRequested_ = false;
     bool captureDone_ = false;

@@ -40,10 +40,17 @@ void RegisterRenderTypes(TypeRegistry& r) {
     r.Register<MeshRenderer>("MeshRenderer");
     r.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     r.RegisterEnum<SpriteDrawMode>({{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}});
-    r.RegisterEnum<SpriteMaskInteraction>({{"None", 0}, {"VisibleInsideMask", 1}, {"VisibleOutsideMask", 2}});
-    r.RegisterEnum<TextAnchor>({{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2},
-                                {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
-                                {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}});
+    r.RegisterEnum<SpriteMaskInteraction>(
+        {{"None", 0}, {"VisibleInsideMask", 1}, {"VisibleOutsideMask", 2}});
+    r.RegisterEnum<TextAnchor>({{"UpperLeft", 0},
+                                {"UpperCenter", 1},
+                                {"UpperRight", 2},
+                                {"MiddleLeft", 3},
+                                {"MiddleCenter", 4},
+                                {"MiddleRight", 5},
+                                {"LowerLeft", 6},
+                                {"LowerCenter", 7},
+                                {"LowerRight", 8}});
     r.RegisterEnum<TextAlignment>({{"Left", 0}, {"Center", 1}, {"Right", 2}});
     r.RegisterEnum<FontStyle>({{"Normal", 0}, {"Bold", 1}});
 

@@ -15,10 +15,13 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Reflect(TypeBuilder<Renderer>& b) {
-    b.Field("sortingLayerName", &Renderer::sortingLayerName_).Field("sortingOrder", &Renderer::sortingOrder_);
+    b.Field("sortingLayerName", &Renderer::sortingLayerName_)
+        .Field("sortingOrder", &Renderer::sortingOrder_);
 }
 
-void Renderer::SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+void Renderer::SetSortingLayerName(std::string name) {
+    sortingLayerName_ = std::move(name);
+}
 
 int Renderer::sortingLayerValue() const {
     // Layers are looked up again when the name or the layer list changes.
@@ -49,4 +52,6 @@ void Renderer::OnDisable() {
     registryIndex_ = SIZE_MAX;
 }
 
-const std::vector<Renderer*>& Renderer::enabledRenderers() { return Registry(); }
+const std::vector<Renderer*>& Renderer::enabledRenderers() {
+    return Registry();
+}

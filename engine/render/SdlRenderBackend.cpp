@@ -25,8 +25,8 @@ bool FrameImage::SavePng(const std::string& file) const {
         Log::Error("No frame was drawn to save as \"" + file + "\"");
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(pixels.data()), width, height,
-                                                        32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color32*>(pixels.data()), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         Log::Error(std::string("Can't save the screenshot: ") + SDL_GetError());
         return false;
@@ -94,7 +94,8 @@ SDL_Texture* SdlRenderBackend::TextureFor(const Texture2D* texture) {
                                       texture->width(), texture->height());
         if (!e.texture) return nullptr;
         SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(e.texture, texture->smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_SetTextureScaleMode(e.texture,
+                                texture->smooth() ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         e.width = texture->width();
         e.height = texture->height();
     }
@@ -134,7 +135,8 @@ void SdlRenderBackend::Present(const DrawList& list, Color clear, FrameImage* ca
         if (cmd.indexCount == 0) continue;
         if (cmd.clipped) {
             SDL_Rect r{static_cast<int>(cmd.clip.x), static_cast<int>(cmd.clip.y),
-                       static_cast<int>(cmd.clip.width + 0.5f), static_cast<int>(cmd.clip.height + 0.5f)};
+                       static_cast<int>(cmd.clip.width + 0.5f),
+                       static_cast<int>(cmd.clip.height + 0.5f)};
             if (r.w <= 0 || r.h <= 0) continue;
             SDL_RenderSetClipRect(renderer_, &r);
         } else {
@@ -142,8 +144,9 @@ void SdlRenderBackend::Present(const DrawList& list, Color clear, FrameImage* ca
         }
         SDL_Texture* tex = TextureFor(cmd.texture);
         if (cmd.texture && !tex) continue;
-        SDL_RenderGeometry(renderer_, tex, vertices + cmd.vertexOffset, static_cast<int>(cmd.vertexCount),
-                           list.indices().data() + cmd.indexOffset, static_cast<int>(cmd.indexCount));
+        SDL_RenderGeometry(
+            renderer_, tex, vertices + cmd.vertexOffset, static_cast<int>(cmd.vertexCount),
+            list.indices().data() + cmd.indexOffset, static_cast<int>(cmd.indexCount));
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
 
@@ -153,7 +156,8 @@ void SdlRenderBackend::Present(const DrawList& list, Color clear, FrameImage* ca
         capture->width = w;
         capture->height = h;
         capture->pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), Color32{});
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, capture->pixels.data(), w * 4) != 0) {
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, capture->pixels.data(),
+                                 w * 4) != 0) {
             Log::Error(std::string("Can't read the frame back: ") + SDL_GetError());
             *capture = {};
         }

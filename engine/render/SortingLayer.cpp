@@ -17,12 +17,15 @@ std::set<std::string, std::less<>>& Reported() {
 }  // namespace
 
 void SortingLayer::SetLayers(std::vector<std::string> names) {
-    if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
+    if (std::find(names.begin(), names.end(), "Default") == names.end())
+        names.insert(names.begin(), "Default");
     Layers() = std::move(names);
     Reported().clear();
 }
 
-const std::vector<std::string>& SortingLayer::layers() { return Layers(); }
+const std::vector<std::string>& SortingLayer::layers() {
+    return Layers();
+}
 
 int SortingLayer::GetLayerValueFromName(std::string_view name) {
     const auto& layers = Layers();
@@ -30,7 +33,8 @@ int SortingLayer::GetLayerValueFromName(std::string_view name) {
         if (layers[i] == name) return static_cast<int>(i);
     if (Reported().find(name) == Reported().end()) {
         Reported().emplace(name);
-        Log::Warning("Unknown sorting layer \"" + std::string(name) + "\"; drawing it on \"Default\"");
+        Log::Warning("Unknown sorting layer \"" + std::string(name) +
+                     "\"; drawing it on \"Default\"");
     }
     auto def = std::find(layers.begin(), layers.end(), "Default");
     return static_cast<int>(def - layers.begin());

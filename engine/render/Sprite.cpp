@@ -10,7 +10,9 @@
 
 namespace {
 
-std::vector<Vector2> RectOutline(float w, float h) { return {{0, 0}, {w, 0}, {w, h}, {0, h}}; }
+std::vector<Vector2> RectOutline(float w, float h) {
+    return {{0, 0}, {w, 0}, {w, h}, {0, h}};
+}
 
 struct ShapeName {
     const char* name;
@@ -45,7 +47,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect 
     return s;
 }
 
-std::shared_ptr<Sprite> Sprite::CreateShape(const FlatShapeDef& shape, Vector2 pivot, float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::CreateShape(const FlatShapeDef& shape, Vector2 pivot,
+                                            float pixelsPerUnit) {
     auto tex = shape.Rasterize();
     SpriteBorder border;
     if (shape.kind == FlatShapeKind::RoundedRectangle || shape.kind == FlatShapeKind::Capsule) {
@@ -56,8 +59,9 @@ std::shared_ptr<Sprite> Sprite::CreateShape(const FlatShapeDef& shape, Vector2 p
         r = std::ceil(r + shape.outlineWidth * 0.5f);
         border = {r, r, r, r};
     }
-    auto s = Create(tex, {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())},
-                    pivot, pixelsPerUnit, border);
+    auto s =
+        Create(tex, {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())},
+               pivot, pixelsPerUnit, border);
     s->outline_ = shape.ConvexOutline();
     s->isShape_ = true;
     return s;
@@ -75,7 +79,8 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& file) {
     if (ext == ".png") {
         auto tex = Texture2D::LoadPng(file);
         if (!tex) return nullptr;
-        auto s = Create(tex, {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())});
+        auto s = Create(
+            tex, {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())});
         s->SetName(fs::path(file).stem().string());
         return s;
     }
@@ -111,8 +116,9 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& file) {
         ReadKey(j, "image", image, ctx);
         auto tex = Texture2D::LoadPng((fs::path(file).parent_path() / image).string());
         if (!tex) return nullptr;
-        sprite = Create(tex, {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())},
-                        pivot, ppu);
+        sprite =
+            Create(tex, {0, 0, static_cast<float>(tex->width()), static_cast<float>(tex->height())},
+                   pivot, ppu);
     } else if (j.contains("shape")) {
         FlatShapeDef def;
         std::string shape;

@@ -23,7 +23,8 @@ public:
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, Rect rect,
                                           Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100,
                                           SpriteBorder border = {});
-    static std::shared_ptr<Sprite> CreateShape(const FlatShapeDef& shape, Vector2 pivot = {0.5f, 0.5f},
+    static std::shared_ptr<Sprite> CreateShape(const FlatShapeDef& shape,
+                                               Vector2 pivot = {0.5f, 0.5f},
                                                float pixelsPerUnit = 100);
 
     // A sprite file: "name.png" (pivot centred, 100 pixels a unit), or "name.json" holding

@@ -8,7 +8,8 @@ namespace {
 // Texture coordinates run with v downwards; areas run with y upwards.
 Rect SubUv(Rect uv, float u0, float v0, float u1, float v1) {
     // u0..u1 and v0..v1 are fractions of the sprite from its bottom left.
-    return {uv.x + uv.width * u0, uv.y + uv.height * (1 - v1), uv.width * (u1 - u0), uv.height * (v1 - v0)};
+    return {uv.x + uv.width * u0, uv.y + uv.height * (1 - v1), uv.width * (u1 - u0),
+            uv.height * (v1 - v0)};
 }
 
 }  // namespace
@@ -86,7 +87,8 @@ void SpriteGeometry::Tiled(const Sprite* sprite, Rect rect, float unitsPerPixel,
         for (int i = 0; i < nx; ++i) {
             float x = inner.x + i * tileW, y = inner.y + j * tileH;
             float w = std::min(tileW, inner.xMax() - x), h = std::min(tileH, inner.yMax() - y);
-            out({x, y, w, h}, SubUv(uv, u0, v0, u0 + (u1 - u0) * (w / tileW), v0 + (v1 - v0) * (h / tileH)));
+            out({x, y, w, h},
+                SubUv(uv, u0, v0, u0 + (u1 - u0) * (w / tileW), v0 + (v1 - v0) * (h / tileH)));
         }
     }
 }

@@ -11,6 +11,7 @@ struct SpriteGeometry {
     // size (in texture pixels) into those units.
     using Piece = std::function<void(Rect area, Rect uv)>;
     static void Simple(const Sprite* sprite, Rect rect, const Piece& out);
-    static void Sliced(const Sprite* sprite, Rect rect, float unitsPerPixel, bool fillCenter, const Piece& out);
+    static void Sliced(const Sprite* sprite, Rect rect, float unitsPerPixel, bool fillCenter,
+                       const Piece& out);
     static void Tiled(const Sprite* sprite, Rect rect, float unitsPerPixel, const Piece& out);
 };

@@ -13,9 +13,13 @@ std::vector<SpriteMask*>& Masks() {
 }
 }  // namespace
 
-SpriteMask::~SpriteMask() { SpriteMask::OnDisable(); }
+SpriteMask::~SpriteMask() {
+    SpriteMask::OnDisable();
+}
 
-void SpriteMask::Reflect(TypeBuilder<SpriteMask>& b) { b.Field("sprite", &SpriteMask::sprite_); }
+void SpriteMask::Reflect(TypeBuilder<SpriteMask>& b) {
+    b.Field("sprite", &SpriteMask::sprite_);
+}
 
 void SpriteMask::OnEnable() {
     if (registered_) return;
@@ -29,7 +33,9 @@ void SpriteMask::OnDisable() {
     std::erase(Masks(), this);
 }
 
-const std::vector<SpriteMask*>& SpriteMask::enabledMasks() { return Masks(); }
+const std::vector<SpriteMask*>& SpriteMask::enabledMasks() {
+    return Masks();
+}
 
 std::vector<Vector2> SpriteMask::WorldOutline() const {
     std::vector<Vector2> out;

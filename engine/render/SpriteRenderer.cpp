@@ -53,12 +53,14 @@ void SpriteRenderer::Draw(WorldDrawContext& ctx) {
     const Sprite& s = *sprite_;
     Matrix2D m = transform()->localToWorldMatrix();
     // Flipping mirrors the drawing about the object's origin.
-    if (flipX_ || flipY_) m = m * Matrix2D{flipX_ ? -1.0f : 1.0f, 0, 0, flipY_ ? -1.0f : 1.0f, 0, 0};
+    if (flipX_ || flipY_)
+        m = m * Matrix2D{flipX_ ? -1.0f : 1.0f, 0, 0, flipY_ ? -1.0f : 1.0f, 0, 0};
     Color32 color = Color32::From(color_);
     const Texture2D* tex = s.texture().get();
     auto emit = [&](Rect area, Rect uv) {
-        Vector2 corners[4] = {m.MultiplyPoint({area.x, area.y}), m.MultiplyPoint({area.xMax(), area.y}),
-                              m.MultiplyPoint({area.xMax(), area.yMax()}), m.MultiplyPoint({area.x, area.yMax()})};
+        Vector2 corners[4] = {
+            m.MultiplyPoint({area.x, area.y}), m.MultiplyPoint({area.xMax(), area.y}),
+            m.MultiplyPoint({area.xMax(), area.yMax()}), m.MultiplyPoint({area.x, area.yMax()})};
         ctx.AddQuad(tex, corners, uv, color, maskInteraction_);
     };
     Rect r = LocalRect(s, drawMode_, size_);

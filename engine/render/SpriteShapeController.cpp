@@ -8,7 +8,8 @@
 namespace {
 bool InRange(int index, int count, const char* what) {
     if (index >= 0 && index < count) return true;
-    Log::Error(std::string("Spline.") + what + ": index " + std::to_string(index) + " out of bounds");
+    Log::Error(std::string("Spline.") + what + ": index " + std::to_string(index) +
+               " out of bounds");
     return false;
 }
 }  // namespace
@@ -48,10 +49,12 @@ void SpriteShapeController::Reflect(TypeBuilder<SpriteShapeController>& b) {
     f.type = typeid(std::vector<Vector2>);
     f.read = [](void* obj, const ordered_json& v, FieldReadContext& ctx) {
         auto* self = static_cast<SpriteShapeController*>(obj);
-        if (FieldCodec<std::vector<Vector2>>::Read(self->spline_.mutablePoints(), v, ctx)) self->spline_.Touch();
+        if (FieldCodec<std::vector<Vector2>>::Read(self->spline_.mutablePoints(), v, ctx))
+            self->spline_.Touch();
     };
     f.write = [](const void* obj, ordered_json& out) {
-        FieldCodec<std::vector<Vector2>>::Write(static_cast<const SpriteShapeController*>(obj)->spline_.points(), out);
+        FieldCodec<std::vector<Vector2>>::Write(
+            static_cast<const SpriteShapeController*>(obj)->spline_.points(), out);
     };
     f.address = [](void* obj) -> void* {
         return &static_cast<SpriteShapeController*>(obj)->spline_.mutablePoints();

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteShape.h"
 #include "engine/render/SpriteShapeController.h"
 #include "engine/render/WorldDrawContext.h"
@@ -13,12 +14,15 @@ namespace {
 
 float Area(const std::vector<Vector2>& p) {
     float a = 0;
-    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) a += p[j].x * p[i].y - p[i].x * p[j].y;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+        a += p[j].x * p[i].y - p[i].x * p[j].y;
     return a * 0.5f;
 }
 
 bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
-    auto side = [](Vector2 o, Vector2 u, Vector2 v) { return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x); };
+    auto side = [](Vector2 o, Vector2 u, Vector2 v) {
+        return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
+    };
     float d1 = side(a, b, p), d2 = side(b, c, p), d3 = side(c, a, p);
     return d1 >= 0 && d2 >= 0 && d3 >= 0;
 }
@@ -42,7 +46,8 @@ std::vector<int> SpriteShapeRenderer::Triangulate(const std::vector<Vector2>& po
     while (idx.size() > 3 && guard++ < n * n) {
         bool clipped = false;
         for (size_t i = 0; i < idx.size(); ++i) {
-            int ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i], ic = idx[(i + 1) % idx.size()];
+            int ia = idx[(i + idx.size() - 1) % idx.size()], ib = idx[i],
+                ic = idx[(i + 1) % idx.size()];
             Vector2 a = polygon[static_cast<size_t>(ia)], b = polygon[static_cast<size_t>(ib)],
                     c = polygon[static_cast<size_t>(ic)];
             float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -69,7 +74,8 @@ std::vector<int> SpriteShapeRenderer::Triangulate(const std::vector<Vector2>& po
 }
 
 SpriteShapeController* SpriteShapeRenderer::Controller() const {
-    if (!controller_ || controller_->IsDestroyed()) controller_ = GetComponent<SpriteShapeController>();
+    if (!controller_ || controller_->IsDestroyed())
+        controller_ = GetComponent<SpriteShapeController>();
     return controller_;
 }
 
@@ -116,7 +122,10 @@ void SpriteShapeRenderer::Draw(WorldDrawContext& ctx) {
     for (size_t t = 0; t + 2 < triangles_.size(); t += 3) {
         WorldVertex v[3];
         for (int k = 0; k < 3; ++k)
-            v[k] = {m.MultiplyPoint(pts[static_cast<size_t>(triangles_[t + static_cast<size_t>(k)])]), {0, 0}, fillColor};
+            v[k] = {
+                m.MultiplyPoint(pts[static_cast<size_t>(triangles_[t + static_cast<size_t>(k)])]),
+                {0, 0},
+                fillColor};
         ctx.AddConvex(nullptr, v, 3, maskInteraction_);
     }
     if (edgeWidth <= 0) return;
@@ -129,16 +138,9 @@ void SpriteShapeRenderer::Draw(WorldDrawContext& ctx) {
     for (size_t i = 0; i < n; ++i) {
         Vector2 prev = world[(i + n - 1) % n], cur = world[i], next = world[(i + 1) % n];
         Vector2 dIn = (cur - prev).normalized(), dOut = (next - cur).normalized();
-        Vector2 normal = Vector2::Perpendicular(dIn);
-        Vector2 miter = Vector2::Perpendicular((dIn + dOut).normalized());
-        float d = Vector2::Dot(miter, normal);
-        float len = d > 0.25f ? half / d : half * 4;
-        if (miter.sqrMagnitude() < 0.5f) {
-            miter = normal;
-            len = half;
-        }
-        outer[i] = cur + miter * len;
-        inner[i] = cur - miter * len;
+        Vector2 offset = LineRenderer::MitreOffset(dIn, dOut, half);
+        outer[i] = cur + offset;
+        inner[i] = cur - offset;
     }
     for (size_t i = 0; i < n; ++i) {
         size_t j = (i + 1) % n;

@@ -47,8 +47,8 @@ char32_t DecodeUtf8(std::string_view s, size_t& i) {
 }
 
 // Parses one tag at text[i] == '<'; returns its length, or 0 when it is not one we know.
-size_t ParseTag(std::string_view text, size_t i, std::vector<float>& sizes, std::vector<Color>& colors,
-                int& bold) {
+size_t ParseTag(std::string_view text, size_t i, std::vector<float>& sizes,
+                std::vector<Color>& colors, int& bold) {
     size_t close = text.find('>', i);
     if (close == std::string_view::npos) return 0;
     std::string_view tag = text.substr(i + 1, close - i - 1);
@@ -108,8 +108,8 @@ std::vector<Char> Parse(std::string_view text, bool rich, bool baseBold) {
         char32_t c = DecodeUtf8(text, i);
         if (c == '\r') continue;
         if (c == '\t') c = ' ';
-        out.push_back({c, sizes.empty() ? 0.0f : sizes.back(), baseBold || bold > 0, !colors.empty(),
-                       colors.empty() ? Color{} : colors.back()});
+        out.push_back({c, sizes.empty() ? 0.0f : sizes.back(), baseBold || bold > 0,
+                       !colors.empty(), colors.empty() ? Color{} : colors.back()});
     }
     return out;
 }
@@ -145,7 +145,8 @@ public:
     void Finish(Line& line, float base) const {
         line.width = Width(line.begin, line.end, base);
         float size = 0;
-        for (size_t k = line.begin; k < line.end; ++k) size = std::max(size, SizeOf(chars_[k], base));
+        for (size_t k = line.begin; k < line.end; ++k)
+            size = std::max(size, SizeOf(chars_[k], base));
         if (size == 0) size = line.begin < chars_.size() ? SizeOf(chars_[line.begin], base) : base;
         line.ascent = font_.ascent() * size;
         line.height = font_.lineHeight() * size;
@@ -172,7 +173,8 @@ public:
                 close(k, k + 1);
                 continue;
             }
-            float a = k == begin ? font_.Advance(c, chars_[k].bold) * SizeOf(chars_[k], base) : Advance(k, base);
+            float a = k == begin ? font_.Advance(c, chars_[k].bold) * SizeOf(chars_[k], base)
+                                 : Advance(k, base);
             if (c != ' ' && x + a > wrapWidth + 1e-3f && k > begin) {
                 if (lastSpace != std::numeric_limits<size_t>::max() && lastSpace >= begin) {
                     size_t resume = lastSpace + 1;
@@ -284,13 +286,16 @@ void TextLayout::Build(std::string_view text, const TextSettings& s) {
     float lineTop = yOffset;
     float ppu = s.pixelsPerUnit > 0 ? s.pixelsPerUnit : 1;
     for (const Line& line : lines) {
-        float xOffset = column == 0 ? 0 : column == 1 ? (s.extents.x - line.width) * 0.5f : s.extents.x - line.width;
+        float xOffset = column == 0   ? 0
+                        : column == 1 ? (s.extents.x - line.width) * 0.5f
+                                      : s.extents.x - line.width;
         float baseline = lineTop + line.ascent;
         float pen = xOffset;
         for (size_t k = line.begin; k < line.end; ++k) {
             const Char& ch = chars[k];
             float size = setter.SizeOf(ch, base);
-            pen += k == line.begin ? 0 : setter.Advance(k, base) - font.Advance(ch.c, ch.bold) * size;
+            pen +=
+                k == line.begin ? 0 : setter.Advance(k, base) - font.Advance(ch.c, ch.bold) * size;
             if (ch.c != ' ') {
                 const Font::Glyph* g = font.GetGlyph(ch.c, size * ppu, ch.bold);
                 if (g && g->atlas && g->pixels.width > 0) {
@@ -298,7 +303,8 @@ void TextLayout::Build(std::string_view text, const TextSettings& s) {
                     TextGlyph tg;
                     float left = pen + g->offset.x * k2;
                     float top = -baseline + g->offset.y * k2;
-                    tg.quad = {left, top - g->pixels.height * k2, g->pixels.width * k2, g->pixels.height * k2};
+                    tg.quad = {left, top - g->pixels.height * k2, g->pixels.width * k2,
+                               g->pixels.height * k2};
                     tg.pixels = g->pixels;
                     tg.atlas = g->atlas;
                     tg.color = ch.hasColor ? ch.color : s.color;

@@ -10,9 +10,15 @@ class Font;
 class Texture2D;
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // How a text is set; sizes are in layout units (canvas units for UI texts, world units for
@@ -25,10 +31,10 @@ struct TextSettings {
     bool richText = true;
     float lineSpacing = 1;
     TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true;             // break lines at the box's width
+    bool wrap = true;               // break lines at the box's width
     bool truncateVertical = false;  // drop lines that end below the box
-    Vector2 extents;              // the box's width and height
-    bool bestFit = false;         // the biggest size in [minSize, maxSize] that fits the box
+    Vector2 extents;                // the box's width and height
+    bool bestFit = false;           // the biggest size in [minSize, maxSize] that fits the box
     int minSize = 10;
     int maxSize = 40;
     float pixelsPerUnit = 1;
@@ -37,8 +43,8 @@ struct TextSettings {
 };
 
 struct TextGlyph {
-    Rect quad;        // layout units; the box's top left is the origin, y up
-    Rect pixels;      // in the atlas
+    Rect quad;    // layout units; the box's top left is the origin, y up
+    Rect pixels;  // in the atlas
     Texture2D* atlas = nullptr;
     Color color;
     bool tagged = false;  // the colour came from a <color> tag

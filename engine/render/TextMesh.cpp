@@ -42,7 +42,8 @@ const TextLayout& TextMesh::Layout(float pixelsPerUnit) {
     s.extents = {layout_.preferredWidth(), layout_.preferredHeight()};
     layout_.Build(text_, s);
     int column = static_cast<int>(anchor_) % 3, row = static_cast<int>(anchor_) / 3;
-    offset_ = {-s.extents.x * 0.5f * static_cast<float>(column), s.extents.y * 0.5f * static_cast<float>(row)};
+    offset_ = {-s.extents.x * 0.5f * static_cast<float>(column),
+               s.extents.y * 0.5f * static_cast<float>(row)};
     localBounds_ = {offset_.x, offset_.y - s.extents.y, s.extents.x, s.extents.y};
     laidOutText_ = text_;
     s.extents = {};

@@ -23,9 +23,10 @@ bool FromSurface(SDL_Surface* surface, int& w, int& h, std::vector<Color32>& out
     out.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     SDL_LockSurface(rgba);
     for (int y = 0; y < h; ++y) {
-        std::memcpy(&out[static_cast<size_t>(y) * static_cast<size_t>(w)],
-                    static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
-                    static_cast<size_t>(w) * 4);
+        std::memcpy(
+            &out[static_cast<size_t>(y) * static_cast<size_t>(w)],
+            static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch,
+            static_cast<size_t>(w) * 4);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);

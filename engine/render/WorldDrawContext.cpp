@@ -5,11 +5,14 @@
 namespace {
 
 // Which side of the directed edge a->b p is on; positive is left (inside a CCW outline).
-float Side(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+float Side(Vector2 a, Vector2 b, Vector2 p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 WorldVertex Lerp(const WorldVertex& p, const WorldVertex& q, float t) {
     auto mix = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * t + 0.5f); };
-    return {Vector2::LerpUnclamped(p.position, q.position, t), Vector2::LerpUnclamped(p.uv, q.uv, t),
+    return {Vector2::LerpUnclamped(p.position, q.position, t),
+            Vector2::LerpUnclamped(p.uv, q.uv, t),
             {mix(p.color.r, q.color.r), mix(p.color.g, q.color.g), mix(p.color.b, q.color.b),
              mix(p.color.a, q.color.a)}};
 }
@@ -50,11 +53,12 @@ void WorldDrawContext::Emit(const Texture2D* texture, const WorldVertex* v, int 
     }
 }
 
-void WorldDrawContext::AddQuad(const Texture2D* texture, const Vector2 corners[4], Rect uv, Color32 color,
-                               SpriteMaskInteraction mask) {
+void WorldDrawContext::AddQuad(const Texture2D* texture, const Vector2 corners[4], Rect uv,
+                               Color32 color, SpriteMaskInteraction mask) {
     if (mask == SpriteMaskInteraction::None) {
         RenderVertex* out = list_.AddQuad(texture);
-        const Vector2 uvs[4] = {{uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}, {uv.x, uv.y}};
+        const Vector2 uvs[4] = {
+            {uv.x, uv.yMax()}, {uv.xMax(), uv.yMax()}, {uv.xMax(), uv.y}, {uv.x, uv.y}};
         for (int i = 0; i < 4; ++i) {
             out[i].position = worldToDraw_.MultiplyPoint(corners[i]);
             out[i].color = color;
@@ -81,10 +85,12 @@ void WorldDrawContext::AddConvex(const Texture2D* texture, const WorldVertex* ve
             if (outline.size() < 3) continue;
             scratchA_.assign(vertices, vertices + count);
             for (size_t e = 0; e < outline.size() && !scratchA_.empty(); ++e) {
-                ClipHalfPlane(scratchA_, outline[e], outline[(e + 1) % outline.size()], true, scratchB_);
+                ClipHalfPlane(scratchA_, outline[e], outline[(e + 1) % outline.size()], true,
+                              scratchB_);
                 scratchA_.swap(scratchB_);
             }
-            if (!scratchA_.empty()) Emit(texture, scratchA_.data(), static_cast<int>(scratchA_.size()));
+            if (!scratchA_.empty())
+                Emit(texture, scratchA_.data(), static_cast<int>(scratchA_.size()));
         }
         return;
     }

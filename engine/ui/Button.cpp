@@ -3,7 +3,9 @@
 #include "engine/data/DataCodecs.h"
 #include "engine/ui/PointerEventData.h"
 
-void Button::Reflect(TypeBuilder<Button>& b) { b.Base<Selectable>().Field("onClick", &Button::onClick_); }
+void Button::Reflect(TypeBuilder<Button>& b) {
+    b.Base<Selectable>().Field("onClick", &Button::onClick_);
+}
 
 void Button::OnPointerClick(PointerEventData& eventData) {
     if (eventData.button != PointerEventData::InputButton::Left) return;

@@ -17,7 +17,9 @@ std::vector<Canvas*>& Canvases() {
 }
 }  // namespace
 
-Canvas::~Canvas() { Canvas::OnDisable(); }
+Canvas::~Canvas() {
+    Canvas::OnDisable();
+}
 
 void Canvas::Reflect(TypeBuilder<Canvas>& b) {
     b.Field("sortingOrder", &Canvas::sortingOrder_)
@@ -43,7 +45,9 @@ void Canvas::OnDisable() {
     std::erase(Canvases(), this);
 }
 
-const std::vector<Canvas*>& Canvas::enabledCanvases() { return Canvases(); }
+const std::vector<Canvas*>& Canvas::enabledCanvases() {
+    return Canvases();
+}
 
 bool Canvas::isRootCanvas() const {
     for (Transform* p = transform()->parent(); p; p = p->parent())
@@ -68,7 +72,8 @@ int Canvas::effectiveSortingOrder() const {
 float Canvas::scaleFactor() const {
     Canvas* root = rootCanvas();
     if (root != this) return root->scaleFactor();
-    if (auto* s = UiComponents::Find<CanvasScaler>(gameObject(), UiComponents::kScaler); s && s->enabled())
+    if (auto* s = UiComponents::Find<CanvasScaler>(gameObject(), UiComponents::kScaler);
+        s && s->enabled())
         return s->ComputeScaleFactor();
     return scaleFactor_ > 0 ? scaleFactor_ : 1;
 }
@@ -80,8 +85,8 @@ void Canvas::UpdateRootRect() {
     float s = scaleFactor();
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
     Vector2 size{w / s, h / s};
-    if (rt->anchorMin_ != Vector2{} || rt->anchorMax_ != Vector2{} || rt->pivot_ != Vector2{0.5f, 0.5f} ||
-        rt->sizeDelta_ != size) {
+    if (rt->anchorMin_ != Vector2{} || rt->anchorMax_ != Vector2{} ||
+        rt->pivot_ != Vector2{0.5f, 0.5f} || rt->sizeDelta_ != size) {
         rt->anchorMin_ = rt->anchorMax_ = {0, 0};
         rt->pivot_ = {0.5f, 0.5f};
         rt->sizeDelta_ = size;

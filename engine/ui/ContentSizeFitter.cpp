@@ -24,12 +24,16 @@ void ContentSizeFitter::Reflect(TypeBuilder<ContentSizeFitter>& b) {
         f.write = [axis](const void* obj, ordered_json& out) {
             FieldCodec<FitMode>::Write(static_cast<const ContentSizeFitter*>(obj)->fit_[axis], out);
         };
-        f.address = [axis](void* obj) -> void* { return &static_cast<ContentSizeFitter*>(obj)->fit_[axis]; };
+        f.address = [axis](void* obj) -> void* {
+            return &static_cast<ContentSizeFitter*>(obj)->fit_[axis];
+        };
         b.info().fields.push_back(std::move(f));
     }
 }
 
-ContentSizeFitter::~ContentSizeFitter() { ContentSizeFitter::OnDisable(); }
+ContentSizeFitter::~ContentSizeFitter() {
+    ContentSizeFitter::OnDisable();
+}
 
 void ContentSizeFitter::OnEnable() {
     if (registered_) return;
@@ -43,15 +47,19 @@ void ContentSizeFitter::OnDisable() {
     std::erase(Registry(), this);
 }
 
-const std::vector<ContentSizeFitter*>& ContentSizeFitter::enabledFitters() { return Registry(); }
+const std::vector<ContentSizeFitter*>& ContentSizeFitter::enabledFitters() {
+    return Registry();
+}
 
 void ContentSizeFitter::SetLayout(int axis) {
     FitMode mode = fit_[axis];
     if (mode == FitMode::Unconstrained) return;
     auto* rt = GetComponent<RectTransform>();
     if (!rt) return;
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis) : LayoutUtility::GetPreferredSize(rt, axis);
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(rt, axis)
+                                          : LayoutUtility::GetPreferredSize(rt, axis);
     Rect r = rt->rect();
     if ((axis == 0 ? r.width : r.height) != size)
-        rt->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
+        rt->SetSizeWithCurrentAnchors(
+            axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }

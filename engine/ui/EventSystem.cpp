@@ -19,7 +19,9 @@ std::vector<EventSystem*>& Registry() {
 constexpr float kDoubleClickTime = 0.3f;
 }  // namespace
 
-EventSystem::~EventSystem() { EventSystem::OnDisable(); }
+EventSystem::~EventSystem() {
+    EventSystem::OnDisable();
+}
 
 void EventSystem::Reflect(TypeBuilder<EventSystem>& b) {
     b.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold_);
@@ -38,7 +40,9 @@ void EventSystem::OnDisable() {
     if (!IsDestroyed()) Cancel();
 }
 
-EventSystem* EventSystem::current() { return Registry().empty() ? nullptr : Registry().back(); }
+EventSystem* EventSystem::current() {
+    return Registry().empty() ? nullptr : Registry().back();
+}
 
 bool EventSystem::IsPointerOverGameObject() const {
     if (!stale_) return pointer_.pointerCurrentRaycast.isValid();
@@ -47,9 +51,12 @@ bool EventSystem::IsPointerOverGameObject() const {
     RaycastAll(probe, hits_);
     return !hits_.empty();
 }
-bool EventSystem::IsPointerOverGameObject(int) const { return IsPointerOverGameObject(); }
+bool EventSystem::IsPointerOverGameObject(int) const {
+    return IsPointerOverGameObject();
+}
 
-void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
+void EventSystem::RaycastAll(const PointerEventData& eventData,
+                             std::vector<RaycastResult>& results) const {
     results.clear();
     UiModule* ui = UiModule::Current();
     if (!ui) return;
@@ -109,7 +116,8 @@ void EventSystem::ProcessPress(GameObject* over) {
     e.pointerPressRaycast = e.pointerCurrentRaycast;
     HandlePointerExitAndEnter(over);
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, e, &IPointerDownHandler::OnPointerDown);
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, e, &IPointerDownHandler::OnPointerDown);
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     float now = Time::unscaledTime();
     if (pressed && pressed == e.lastPress.get() && now - e.clickTime < kDoubleClickTime) {
@@ -122,7 +130,8 @@ void EventSystem::ProcessPress(GameObject* over) {
     e.rawPointerPress = over;
     e.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
     if (GameObject* drag = e.pointerDrag.get())
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, e, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, e, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::ProcessDrag() {
@@ -154,7 +163,8 @@ void EventSystem::ProcessRelease(GameObject* over) {
     if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, e, &IPointerUpHandler::OnPointerUp);
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
     if (press && press == clickHandler && e.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(press, e, &IPointerClickHandler::OnPointerClick);
+        ExecuteEvents::Execute<IPointerClickHandler>(press, e,
+                                                     &IPointerClickHandler::OnPointerClick);
     e.lastPress = press;
     e.eligibleForClick = false;
     e.pointerPress.Reset();
@@ -185,7 +195,9 @@ void EventSystem::HandlePointerExitAndEnter(GameObject* newEnter) {
     GameObject* old = e.pointerEnter.get();
     if (!newEnter || !old) {
         for (auto it = e.hovered.rbegin(); it != e.hovered.rend(); ++it)
-            if (GameObject* h = it->get()) ExecuteEvents::Execute<IPointerExitHandler>(h, e, &IPointerExitHandler::OnPointerExit);
+            if (GameObject* h = it->get())
+                ExecuteEvents::Execute<IPointerExitHandler>(h, e,
+                                                            &IPointerExitHandler::OnPointerExit);
         e.hovered.clear();
         if (!newEnter) {
             e.pointerEnter.Reset();
@@ -199,13 +211,16 @@ void EventSystem::HandlePointerExitAndEnter(GameObject* newEnter) {
         for (Transform* a = old->transform(); a && !common; a = a->parent())
             if (newEnter->transform()->IsChildOf(a)) common = a;
         for (Transform* t = old->transform(); t && t != common; t = t->parent()) {
-            ExecuteEvents::Execute<IPointerExitHandler>(t->gameObject(), e, &IPointerExitHandler::OnPointerExit);
-            std::erase_if(e.hovered, [&](const Ref<GameObject>& h) { return h.get() == t->gameObject(); });
+            ExecuteEvents::Execute<IPointerExitHandler>(t->gameObject(), e,
+                                                        &IPointerExitHandler::OnPointerExit);
+            std::erase_if(e.hovered,
+                          [&](const Ref<GameObject>& h) { return h.get() == t->gameObject(); });
         }
     }
     e.pointerEnter = newEnter;
     for (Transform* t = newEnter->transform(); t && t != common; t = t->parent()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(t->gameObject(), e, &IPointerEnterHandler::OnPointerEnter);
+        ExecuteEvents::Execute<IPointerEnterHandler>(t->gameObject(), e,
+                                                     &IPointerEnterHandler::OnPointerEnter);
         e.hovered.push_back(t->gameObject());
     }
 }

@@ -17,7 +17,8 @@ public:
     static bool CanHandle(const GameObject* go) {
         if (!go || go->IsDestroyed()) return false;
         for (const auto& c : go->components())
-            if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+            if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()))
+                return true;
         return false;
     }
 
@@ -26,7 +27,8 @@ public:
         if (!go || go->IsDestroyed()) return false;
         std::vector<Component*> targets;
         for (const auto& c : go->components())
-            if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) targets.push_back(c.get());
+            if (!c->IsDestroyed() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()))
+                targets.push_back(c.get());
         for (Component* c : targets) {
             if (c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
             H* h = dynamic_cast<H*>(c);
@@ -38,7 +40,8 @@ public:
     // The first object from go up through its parents that handles H.
     template <class H>
     static GameObject* GetEventHandler(GameObject* go) {
-        for (Transform* t = go && !go->IsDestroyed() ? go->transform() : nullptr; t; t = t->parent())
+        for (Transform* t = go && !go->IsDestroyed() ? go->transform() : nullptr; t;
+             t = t->parent())
             if (CanHandle<H>(t->gameObject())) return t->gameObject();
         return nullptr;
     }

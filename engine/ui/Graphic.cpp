@@ -17,7 +17,8 @@ void Graphic::Awake() {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    if (!rect_ || rect_->IsDestroyed()) rect_ = UiComponents::Find<RectTransform>(gameObject(), UiComponents::kRect);
+    if (!rect_ || rect_->IsDestroyed())
+        rect_ = UiComponents::Find<RectTransform>(gameObject(), UiComponents::kRect);
     return rect_;
 }
 

@@ -27,7 +27,8 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
         if (constraint_ == Constraint::FixedColumnCount) {
             minColumns = preferredColumns = constraintCount_;
         } else if (constraint_ == Constraint::FixedRowCount) {
-            minColumns = preferredColumns = static_cast<int>(std::ceil(n / static_cast<float>(constraintCount_) - 0.001f));
+            minColumns = preferredColumns =
+                static_cast<int>(std::ceil(n / static_cast<float>(constraintCount_) - 0.001f));
         } else {
             preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))));
         }
@@ -43,8 +44,9 @@ void GridLayoutGroup::CalculateLayoutInput(int axis) {
     } else {
         RectTransform* rt = rectTransform();
         float width = rt ? rt->rect().width : 0;
-        int cellCountX = std::max(1, static_cast<int>(std::floor((width - padding_.horizontal() + spacing_.x + 0.001f) /
-                                                                 (cellSize_.x + spacing_.x))));
+        int cellCountX = std::max(
+            1, static_cast<int>(std::floor((width - padding_.horizontal() + spacing_.x + 0.001f) /
+                                           (cellSize_.x + spacing_.x))));
         minRows = static_cast<int>(std::ceil(n / static_cast<float>(cellCountX)));
     }
     float minSpace = pad + (cell + space) * minRows - space;
@@ -74,12 +76,14 @@ void GridLayoutGroup::SetLayout(int axis) {
     } else {
         cellCountX = cellSize_.x + spacing_.x <= 0
                          ? 1000000
-                         : std::max(1, static_cast<int>(std::floor((r.width - padding_.horizontal() + spacing_.x + 0.001f) /
-                                                                   (cellSize_.x + spacing_.x))));
+                         : std::max(1, static_cast<int>(std::floor(
+                                           (r.width - padding_.horizontal() + spacing_.x + 0.001f) /
+                                           (cellSize_.x + spacing_.x))));
         cellCountY = cellSize_.y + spacing_.y <= 0
                          ? 1000000
-                         : std::max(1, static_cast<int>(std::floor((r.height - padding_.vertical() + spacing_.y + 0.001f) /
-                                                                   (cellSize_.y + spacing_.y))));
+                         : std::max(1, static_cast<int>(std::floor(
+                                           (r.height - padding_.vertical() + spacing_.y + 0.001f) /
+                                           (cellSize_.y + spacing_.y))));
     }
     int cornerX = static_cast<int>(startCorner_) % 2;
     int cornerY = static_cast<int>(startCorner_) / 2;
@@ -87,13 +91,16 @@ void GridLayoutGroup::SetLayout(int axis) {
     if (startAxis_ == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualX = std::clamp(cellCountX, 1, std::max(1, n));
-        actualY = std::clamp(cellCountY, 1, static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis))));
+        actualY = std::clamp(cellCountY, 1,
+                             static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis))));
     } else {
         cellsPerMainAxis = cellCountY;
         actualY = std::clamp(cellCountY, 1, std::max(1, n));
-        actualX = std::clamp(cellCountX, 1, static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis))));
+        actualX = std::clamp(cellCountX, 1,
+                             static_cast<int>(std::ceil(n / static_cast<float>(cellsPerMainAxis))));
     }
-    Vector2 required{actualX * cellSize_.x + (actualX - 1) * spacing_.x, actualY * cellSize_.y + (actualY - 1) * spacing_.y};
+    Vector2 required{actualX * cellSize_.x + (actualX - 1) * spacing_.x,
+                     actualY * cellSize_.y + (actualY - 1) * spacing_.y};
     Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < n; ++i) {
         int px, py;

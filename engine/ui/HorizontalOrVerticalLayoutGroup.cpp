@@ -33,8 +33,8 @@ void HorizontalOrVerticalLayoutGroup::Reflect(TypeBuilder<HorizontalOrVerticalLa
     flag("childControlHeight", 1, false);
 }
 
-void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis, float& min, float& preferred,
-                                                 float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis, float& min,
+                                                 float& preferred, float& flexible) const {
     if (control_[axis]) {
         min = LayoutUtility::GetMinSize(child, axis);
         preferred = LayoutUtility::GetPreferredSize(child, axis);
@@ -48,7 +48,8 @@ void HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, int axis,
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
     CollectChildren();
-    float combinedPadding = static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    float combinedPadding =
+        static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     float totalMin = combinedPadding, totalPreferred = combinedPadding, totalFlexible = 0;
     bool alongOther = isVertical != (axis == 1);
     const auto& children = rectChildren();
@@ -81,7 +82,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float alignment = AlignmentOnAxis(axis);
     const auto& children = rectChildren();
     if (alongOther) {
-        float inner = size - static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+        float inner =
+            size - static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
         for (RectTransform* child : children) {
             float min, preferred, flexible;
             ChildSizes(child, axis, min, preferred, flexible);
@@ -101,8 +103,9 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     float surplus = size - preferredSize(axis);
     if (surplus > 0) {
         if (flexibleSize(axis) == 0) {
-            pos = GetStartOffset(axis, preferredSize(axis) - static_cast<float>(axis == 0 ? padding_.horizontal()
-                                                                                     : padding_.vertical()));
+            pos = GetStartOffset(
+                axis, preferredSize(axis) - static_cast<float>(axis == 0 ? padding_.horizontal()
+                                                                         : padding_.vertical()));
         } else {
             itemFlexibleMultiplier = surplus / flexibleSize(axis);
         }
@@ -113,7 +116,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     for (RectTransform* child : children) {
         float min, preferred, flexible;
         ChildSizes(child, axis, min, preferred, flexible);
-        float childSize = Mathf::LerpUnclamped(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
+        float childSize =
+            Mathf::LerpUnclamped(min, preferred, minMaxLerp) + flexible * itemFlexibleMultiplier;
         if (control_[axis]) {
             SetChildAlongAxis(child, axis, pos, childSize);
         } else {

@@ -24,7 +24,8 @@ protected:
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
 private:
-    void ChildSizes(RectTransform* child, int axis, float& min, float& preferred, float& flexible) const;
+    void ChildSizes(RectTransform* child, int axis, float& min, float& preferred,
+                    float& flexible) const;
 
     float spacing_ = 0;
     bool forceExpand_[2] = {true, true};

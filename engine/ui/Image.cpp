@@ -86,7 +86,8 @@ void Image::Populate(UiDrawContext& ctx) {
     float unitsPerPixel = 1.0f / (pixelsPerUnit() * pixelsPerUnitMultiplier_);
     switch (type_) {
         case Type::Simple:
-            if (preserveAspect_ && s && s->rect().height > 0) r = Fit(r, s->rect().width / s->rect().height);
+            if (preserveAspect_ && s && s->rect().height > 0)
+                r = Fit(r, s->rect().width / s->rect().height);
             emit(r, uv);
             break;
         case Type::Sliced:
@@ -96,7 +97,8 @@ void Image::Populate(UiDrawContext& ctx) {
             SpriteGeometry::Tiled(s, r, unitsPerPixel, emit);
             break;
         case Type::Filled:
-            if (preserveAspect_ && s && s->rect().height > 0) r = Fit(r, s->rect().width / s->rect().height);
+            if (preserveAspect_ && s && s->rect().height > 0)
+                r = Fit(r, s->rect().width / s->rect().height);
             PopulateFilled(ctx, r, uv);
             break;
     }
@@ -109,7 +111,8 @@ void Image::PopulateFilled(UiDrawContext& ctx, Rect r, Rect uv) {
         float w = r.width * fillAmount_;
         bool fromRight = fillOrigin_ == static_cast<int>(OriginHorizontal::Right);
         Rect area{fromRight ? r.xMax() - w : r.x, r.y, w, r.height};
-        Rect u{fromRight ? uv.xMax() - uv.width * fillAmount_ : uv.x, uv.y, uv.width * fillAmount_, uv.height};
+        Rect u{fromRight ? uv.xMax() - uv.width * fillAmount_ : uv.x, uv.y, uv.width * fillAmount_,
+               uv.height};
         ctx.AddQuad(tex, area, u, color_);
         return;
     }
@@ -118,7 +121,8 @@ void Image::PopulateFilled(UiDrawContext& ctx, Rect r, Rect uv) {
         bool fromTop = fillOrigin_ == static_cast<int>(OriginVertical::Top);
         Rect area{r.x, fromTop ? r.yMax() - h : r.y, r.width, h};
         // v runs downwards: the bottom of the picture is the end of the uv rectangle.
-        Rect u{uv.x, fromTop ? uv.y : uv.yMax() - uv.height * fillAmount_, uv.width, uv.height * fillAmount_};
+        Rect u{uv.x, fromTop ? uv.y : uv.yMax() - uv.height * fillAmount_, uv.width,
+               uv.height * fillAmount_};
         ctx.AddQuad(tex, area, u, color_);
         return;
     }
@@ -139,7 +143,10 @@ void Image::PopulateRadial(UiDrawContext& ctx, Rect r, Rect uv) {
     } else if (fillMethod_ == FillMethod::Radial180) {
         range = 180;
         static const float kLo[4] = {0, -90, 180, 90};
-        Vector2 mids[4] = {{r.center().x, r.y}, {r.x, r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
+        Vector2 mids[4] = {{r.center().x, r.y},
+                           {r.x, r.center().y},
+                           {r.center().x, r.yMax()},
+                           {r.xMax(), r.center().y}};
         o = std::clamp(o, 0, 3);
         c = mids[o];
         lo = kLo[o];
@@ -158,7 +165,8 @@ void Image::PopulateRadial(UiDrawContext& ctx, Rect r, Rect uv) {
         dir = fillClockwise_ ? -1.0f : 1.0f;
     }
     auto toUv = [&](Vector2 p) {
-        float fx = r.width != 0 ? (p.x - r.x) / r.width : 0, fy = r.height != 0 ? (p.y - r.y) / r.height : 0;
+        float fx = r.width != 0 ? (p.x - r.x) / r.width : 0,
+              fy = r.height != 0 ? (p.y - r.y) / r.height : 0;
         return Vector2{uv.x + uv.width * fx, uv.y + uv.height * (1 - fy)};
     };
     std::vector<UiVertex> poly;
@@ -169,14 +177,16 @@ void Image::PopulateRadial(UiDrawContext& ctx, Rect r, Rect uv) {
         Vector2 p;
     };
     std::vector<Corner> corners;
-    for (Vector2 p : {Vector2{r.x, r.y}, Vector2{r.xMax(), r.y}, Vector2{r.xMax(), r.yMax()}, Vector2{r.x, r.yMax()}}) {
+    for (Vector2 p : {Vector2{r.x, r.y}, Vector2{r.xMax(), r.y}, Vector2{r.xMax(), r.yMax()},
+                      Vector2{r.x, r.yMax()}}) {
         Vector2 d = p - c;
         if (d.sqrMagnitude() < 1e-8f) continue;
         float a = std::atan2(d.y, d.x) * Mathf::Rad2Deg;
         float along = std::fmod((a - start) * dir + 720.0f, 360.0f);
         if (along > 1e-4f && along < sweep - 1e-4f) corners.push_back({along, p});
     }
-    std::sort(corners.begin(), corners.end(), [](const Corner& x, const Corner& y) { return x.along < y.along; });
+    std::sort(corners.begin(), corners.end(),
+              [](const Corner& x, const Corner& y) { return x.along < y.along; });
     for (const Corner& k : corners) poly.push_back({k.p, {}, Color::white()});
     poly.push_back({Exit(c, start + dir * sweep, r), {}, Color::white()});
     const Texture2D* tex = activeSprite() ? activeSprite()->texture().get() : nullptr;

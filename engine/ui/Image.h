@@ -25,7 +25,9 @@ public:
     // Shown instead of sprite while set (buttons swap sprites this way).
     const std::shared_ptr<Sprite>& overrideSprite() const { return overrideSprite_; }
     void SetOverrideSprite(std::shared_ptr<Sprite> sprite) { overrideSprite_ = std::move(sprite); }
-    const std::shared_ptr<Sprite>& activeSprite() const { return overrideSprite_ ? overrideSprite_ : sprite_; }
+    const std::shared_ptr<Sprite>& activeSprite() const {
+        return overrideSprite_ ? overrideSprite_ : sprite_;
+    }
 
     Type type() const { return type_; }
     void SetType(Type t) { type_ = t; }

@@ -24,10 +24,13 @@ void RectOffset::Reflect(TypeBuilder<RectOffset>& b) {
 }
 
 void LayoutGroup::Reflect(TypeBuilder<LayoutGroup>& b) {
-    b.Field("padding", &LayoutGroup::padding_).Field("childAlignment", &LayoutGroup::childAlignment_);
+    b.Field("padding", &LayoutGroup::padding_)
+        .Field("childAlignment", &LayoutGroup::childAlignment_);
 }
 
-LayoutGroup::~LayoutGroup() { LayoutGroup::OnDisable(); }
+LayoutGroup::~LayoutGroup() {
+    LayoutGroup::OnDisable();
+}
 
 void LayoutGroup::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
@@ -45,7 +48,9 @@ void LayoutGroup::OnDisable() {
     std::erase(Registry(), this);
 }
 
-const std::vector<LayoutGroup*>& LayoutGroup::enabledGroups() { return Registry(); }
+const std::vector<LayoutGroup*>& LayoutGroup::enabledGroups() {
+    return Registry();
+}
 
 RectTransform* LayoutGroup::rectTransform() const {
     return UiComponents::Find<RectTransform>(gameObject(), UiComponents::kRect);
@@ -61,7 +66,8 @@ void LayoutGroup::CollectChildren() {
         if (!rt) continue;
         bool ignored = false;
         for (const auto& comp : c->gameObject()->components()) {
-            if (comp->IsDestroyed() || !comp->enabled() || !(UiComponents::KindOf(comp.get()) & UiComponents::kLayoutElement))
+            if (comp->IsDestroyed() || !comp->enabled() ||
+                !(UiComponents::KindOf(comp.get()) & UiComponents::kLayoutElement))
                 continue;
             if (static_cast<LayoutElement*>(comp.get())->ignoreLayout()) ignored = true;
         }
@@ -84,9 +90,11 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     RectTransform* rt = rectTransform();
     float size = rt ? (axis == 0 ? rt->rect().width : rt->rect().height) : 0;
-    float padded = requiredSpaceWithoutPadding + (axis == 0 ? padding_.horizontal() : padding_.vertical());
+    float padded =
+        requiredSpaceWithoutPadding + (axis == 0 ? padding_.horizontal() : padding_.vertical());
     float surplus = size - padded;
-    return static_cast<float>(axis == 0 ? padding_.left : padding_.top) + surplus * AlignmentOnAxis(axis);
+    return static_cast<float>(axis == 0 ? padding_.left : padding_.top) +
+           surplus * AlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size) const {

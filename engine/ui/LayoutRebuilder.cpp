@@ -24,19 +24,23 @@ void ForEach(Transform* t, UiComponents::Kind kind, F&& f) {
 void CalculateInputs(Transform* t, int axis) {
     if (!t->gameObject()->activeInHierarchy()) return;
     for (int i = 0; i < t->childCount(); ++i) CalculateInputs(t->GetChild(i), axis);
-    ForEach<LayoutGroup>(t, UiComponents::kLayoutGroup, [&](LayoutGroup* g) { g->CalculateLayoutInput(axis); });
+    ForEach<LayoutGroup>(t, UiComponents::kLayoutGroup,
+                         [&](LayoutGroup* g) { g->CalculateLayoutInput(axis); });
 }
 
 void SetLayouts(Transform* t, int axis) {
     if (!t->gameObject()->activeInHierarchy()) return;
     // A fitter sizes its own rectangle before the group places the children inside it.
-    ForEach<ContentSizeFitter>(t, UiComponents::kFitter, [&](ContentSizeFitter* f) { f->SetLayout(axis); });
-    ForEach<LayoutGroup>(t, UiComponents::kLayoutGroup, [&](LayoutGroup* g) { g->SetLayout(axis); });
+    ForEach<ContentSizeFitter>(t, UiComponents::kFitter,
+                               [&](ContentSizeFitter* f) { f->SetLayout(axis); });
+    ForEach<LayoutGroup>(t, UiComponents::kLayoutGroup,
+                         [&](LayoutGroup* g) { g->SetLayout(axis); });
     for (int i = 0; i < t->childCount(); ++i) SetLayouts(t->GetChild(i), axis);
 }
 
 void Sync(Transform* t) {
-    if (auto* rt = UiComponents::Find<RectTransform>(t->gameObject(), UiComponents::kRect)) rt->SyncTransform();
+    if (auto* rt = UiComponents::Find<RectTransform>(t->gameObject(), UiComponents::kRect))
+        rt->SyncTransform();
     for (int i = 0; i < t->childCount(); ++i) Sync(t->GetChild(i));
 }
 
@@ -83,10 +87,12 @@ void LayoutRebuilder::RebuildAll() {
     for (ContentSizeFitter* f : fitters) add(f);
     std::vector<std::pair<int, Transform*>> ordered;
     for (Transform* r : roots) ordered.emplace_back(Depth(r), r);
-    std::stable_sort(ordered.begin(), ordered.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Transform*> done;
     for (auto& [depth, r] : ordered) {
-        bool covered = std::any_of(done.begin(), done.end(), [&](Transform* d) { return r->IsChildOf(d); });
+        bool covered =
+            std::any_of(done.begin(), done.end(), [&](Transform* d) { return r->IsChildOf(d); });
         if (covered) continue;
         Rebuild(r);
         done.push_back(r);

@@ -23,7 +23,9 @@ float Property(const RectTransform* rect, int axis, Kind kind) {
         Component* comp = c.get();
         if (comp->IsDestroyed() || !comp->enabled()) continue;
         uint32_t k = UiComponents::KindOf(comp);
-        if (!(k & (UiComponents::kLayoutElement | UiComponents::kLayoutGroup | UiComponents::kGraphic))) continue;
+        if (!(k &
+              (UiComponents::kLayoutElement | UiComponents::kLayoutGroup | UiComponents::kGraphic)))
+            continue;
         float v = -1;
         bool element = false;
         if (k & UiComponents::kLayoutElement) {
@@ -31,23 +33,41 @@ float Property(const RectTransform* rect, int axis, Kind kind) {
             if (e->ignoreLayout()) continue;
             element = true;
             switch (kind) {
-                case Kind::Min: v = axis == 0 ? e->minWidth() : e->minHeight(); break;
-                case Kind::Preferred: v = axis == 0 ? e->preferredWidth() : e->preferredHeight(); break;
-                case Kind::Flexible: v = axis == 0 ? e->flexibleWidth() : e->flexibleHeight(); break;
+                case Kind::Min:
+                    v = axis == 0 ? e->minWidth() : e->minHeight();
+                    break;
+                case Kind::Preferred:
+                    v = axis == 0 ? e->preferredWidth() : e->preferredHeight();
+                    break;
+                case Kind::Flexible:
+                    v = axis == 0 ? e->flexibleWidth() : e->flexibleHeight();
+                    break;
             }
         } else if (k & UiComponents::kLayoutGroup) {
             auto* g = static_cast<LayoutGroup*>(comp);
             switch (kind) {
-                case Kind::Min: v = g->minSize(axis); break;
-                case Kind::Preferred: v = g->preferredSize(axis); break;
-                case Kind::Flexible: v = g->flexibleSize(axis); break;
+                case Kind::Min:
+                    v = g->minSize(axis);
+                    break;
+                case Kind::Preferred:
+                    v = g->preferredSize(axis);
+                    break;
+                case Kind::Flexible:
+                    v = g->flexibleSize(axis);
+                    break;
             }
         } else {
             auto* gr = static_cast<Graphic*>(comp);
             switch (kind) {
-                case Kind::Min: v = axis == 0 ? gr->minWidth() : gr->minHeight(); break;
-                case Kind::Preferred: v = axis == 0 ? gr->preferredWidth() : gr->preferredHeight(); break;
-                case Kind::Flexible: v = -1; break;
+                case Kind::Min:
+                    v = axis == 0 ? gr->minWidth() : gr->minHeight();
+                    break;
+                case Kind::Preferred:
+                    v = axis == 0 ? gr->preferredWidth() : gr->preferredHeight();
+                    break;
+                case Kind::Flexible:
+                    v = -1;
+                    break;
             }
         }
         if (v < 0) continue;
@@ -63,7 +83,9 @@ float Property(const RectTransform* rect, int axis, Kind kind) {
 
 }  // namespace
 
-float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) { return Property(rect, axis, Kind::Min); }
+float LayoutUtility::GetMinSize(const RectTransform* rect, int axis) {
+    return Property(rect, axis, Kind::Min);
+}
 
 float LayoutUtility::GetPreferredSize(const RectTransform* rect, int axis) {
     return std::max(Property(rect, axis, Kind::Min), Property(rect, axis, Kind::Preferred));

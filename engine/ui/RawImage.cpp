@@ -14,11 +14,13 @@ constexpr int kMaxRepeats = 64;
 struct RectField {
     static bool Read(Rect& f, const ordered_json& v, FieldReadContext& ctx) {
         if (!v.is_object()) {
-            ctx.Error(std::string("expected a rectangle {x, y, width, height}, found ") + v.type_name());
+            ctx.Error(std::string("expected a rectangle {x, y, width, height}, found ") +
+                      v.type_name());
             return false;
         }
         Rect r = f;
-        for (auto [key, dst] : {std::pair{"x", &r.x}, {"y", &r.y}, {"width", &r.width}, {"height", &r.height}}) {
+        for (auto [key, dst] :
+             {std::pair{"x", &r.x}, {"y", &r.y}, {"width", &r.width}, {"height", &r.height}}) {
             auto it = v.find(key);
             if (it == v.end()) continue;
             if (!it->is_number()) {
@@ -49,7 +51,9 @@ void RawImage::Reflect(TypeBuilder<RawImage>& b) {
     b.info().fields.push_back(std::move(f));
 }
 
-float RawImage::preferredWidth() const { return texture_ ? static_cast<float>(texture_->width()) * uvRect_.width : 0; }
+float RawImage::preferredWidth() const {
+    return texture_ ? static_cast<float>(texture_->width()) * uvRect_.width : 0;
+}
 float RawImage::preferredHeight() const {
     return texture_ ? static_cast<float>(texture_->height()) * uvRect_.height : 0;
 }
@@ -73,7 +77,8 @@ void RawImage::Populate(UiDrawContext& ctx) {
     float v0 = std::min(uv.y, uv.yMax()), v1 = std::max(uv.y, uv.yMax());
     int i0 = static_cast<int>(std::floor(u0)), i1 = static_cast<int>(std::ceil(u1));
     int j0 = static_cast<int>(std::floor(v0)), j1 = static_cast<int>(std::ceil(v1));
-    if ((i1 - i0) * (j1 - j0) > kMaxRepeats * kMaxRepeats || i1 - i0 > kMaxRepeats || j1 - j0 > kMaxRepeats) {
+    if ((i1 - i0) * (j1 - j0) > kMaxRepeats * kMaxRepeats || i1 - i0 > kMaxRepeats ||
+        j1 - j0 > kMaxRepeats) {
         ctx.AddQuad(tex, r, {0, 0, 1, 1}, color_);
         return;
     }
@@ -81,8 +86,10 @@ void RawImage::Populate(UiDrawContext& ctx) {
     auto toY = [&](float v) { return r.y + (v - uv.y) / uv.height * r.height; };
     for (int j = j0; j < j1; ++j) {
         for (int i = i0; i < i1; ++i) {
-            float a0 = std::max(u0, static_cast<float>(i)), a1 = std::min(u1, static_cast<float>(i + 1));
-            float b0 = std::max(v0, static_cast<float>(j)), b1 = std::min(v1, static_cast<float>(j + 1));
+            float a0 = std::max(u0, static_cast<float>(i)),
+                  a1 = std::min(u1, static_cast<float>(i + 1));
+            float b0 = std::max(v0, static_cast<float>(j)),
+                  b1 = std::min(v1, static_cast<float>(j + 1));
             if (a1 <= a0 || b1 <= b0) continue;
             float x0 = toX(a0), x1 = toX(a1), y0 = toY(b0), y1 = toY(b1);
             Rect area{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};

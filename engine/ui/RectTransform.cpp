@@ -15,7 +15,9 @@ void RectTransform::Reflect(TypeBuilder<RectTransform>& b) {
         .Field("sizeDelta", &RectTransform::sizeDelta_);
 }
 
-void RectTransform::Awake() { SyncTransform(); }
+void RectTransform::Awake() {
+    SyncTransform();
+}
 
 RectTransform* RectTransform::parentRect() const {
     // The parent's rectangle is looked up again only when the Transform's stamp says it may have
@@ -34,10 +36,13 @@ Vector2 RectTransform::ParentSize() const {
     return p ? p->rect().size() : Vector2{};
 }
 
-Rect RectTransform::rect() const { return RectIn(ParentSize()); }
+Rect RectTransform::rect() const {
+    return RectIn(ParentSize());
+}
 
 Rect RectTransform::RectIn(Vector2 ps) const {
-    Vector2 size{(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x, (anchorMax_.y - anchorMin_.y) * ps.y + sizeDelta_.y};
+    Vector2 size{(anchorMax_.x - anchorMin_.x) * ps.x + sizeDelta_.x,
+                 (anchorMax_.y - anchorMin_.y) * ps.y + sizeDelta_.y};
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -54,11 +59,12 @@ void RectTransform::SyncTransformIn(const Rect& pr) {
     if (synced_ && (local.x != written_.x || local.y != written_.y)) {
         anchoredPosition_.x += local.x - written_.x;
         anchoredPosition_.y += local.y - written_.y;
-        }
+    }
     Vector2 lo{pr.x + anchorMin_.x * pr.width, pr.y + anchorMin_.y * pr.height};
     Vector2 hi{pr.x + anchorMax_.x * pr.width, pr.y + anchorMax_.y * pr.height};
     // The pivot's place between the anchors, then the offset.
-    Vector2 p{lo.x + (hi.x - lo.x) * pivot_.x + anchoredPosition_.x, lo.y + (hi.y - lo.y) * pivot_.y + anchoredPosition_.y};
+    Vector2 p{lo.x + (hi.x - lo.x) * pivot_.x + anchoredPosition_.x,
+              lo.y + (hi.y - lo.y) * pivot_.y + anchoredPosition_.y};
     Vector3 want{p.x, p.y, local.z};
     if (want.x != local.x || want.y != local.y) t->SetLocalPosition(want);
     written_ = want;
@@ -88,11 +94,13 @@ void RectTransform::SetSizeDelta(Vector2 v) {
 }
 
 Vector2 RectTransform::offsetMin() const {
-    return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
+    return {anchoredPosition_.x - sizeDelta_.x * pivot_.x,
+            anchoredPosition_.y - sizeDelta_.y * pivot_.y};
 }
 
 Vector2 RectTransform::offsetMax() const {
-    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x), anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
+    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x),
+            anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
 }
 
 void RectTransform::SetOffsetMin(Vector2 v) {

@@ -14,7 +14,8 @@ namespace {
 
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize == 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * Mathf::Sign(overStretching);
+    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize *
+           Mathf::Sign(overStretching);
 }
 
 // The critically damped spring the usual engines call SmoothDamp.
@@ -34,8 +35,12 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return out;
 }
 
-float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vector2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 }  // namespace
 
@@ -66,9 +71,11 @@ void ScrollRect::UpdateBounds() const {
         contentBounds_ = viewBounds_;
         return;
     }
-    Matrix2D toView = view->transform()->worldToLocalMatrix() * content->transform()->localToWorldMatrix();
+    Matrix2D toView =
+        view->transform()->worldToLocalMatrix() * content->transform()->localToWorldMatrix();
     Rect cr = content->rect();
-    Vector2 corners[4] = {{cr.x, cr.y}, {cr.xMax(), cr.y}, {cr.xMax(), cr.yMax()}, {cr.x, cr.yMax()}};
+    Vector2 corners[4] = {
+        {cr.x, cr.y}, {cr.xMax(), cr.y}, {cr.xMax(), cr.yMax()}, {cr.x, cr.yMax()}};
     Vector2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     Vector2 hi{-lo.x, -lo.y};
     for (Vector2 c : corners) {
@@ -137,7 +144,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnDrag(PointerEventData& eventData) {
-    if (!dragging_ || eventData.button != PointerEventData::InputButton::Left || !isActiveAndEnabled()) return;
+    if (!dragging_ || eventData.button != PointerEventData::InputButton::Left ||
+        !isActiveAndEnabled())
+        return;
     RectTransform* view = viewport();
     if (!view || !content_) return;
     UpdateBounds();
@@ -175,9 +184,10 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType_ == MovementType::Elastic && At(offset, axis) != 0) {
                 float speed = At(velocity_, axis);
-                At(position, axis) = SmoothDamp(At(content->anchoredPosition(), axis),
-                                                At(content->anchoredPosition(), axis) + At(offset, axis), speed,
-                                                elasticity_, dt);
+                At(position, axis) =
+                    SmoothDamp(At(content->anchoredPosition(), axis),
+                               At(content->anchoredPosition(), axis) + At(offset, axis), speed,
+                               elasticity_, dt);
                 if (std::fabs(speed) < 1) speed = 0;
                 At(velocity_, axis) = speed;
             } else if (inertia_) {
@@ -188,7 +198,8 @@ void ScrollRect::LateUpdate() {
                 At(velocity_, axis) = 0;
             }
         }
-        if (movementType_ == MovementType::Clamped) position += CalculateOffset(position - content->anchoredPosition());
+        if (movementType_ == MovementType::Clamped)
+            position += CalculateOffset(position - content->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia_ && dt > 0) {
@@ -229,12 +240,22 @@ void ScrollRect::SetNormalizedOn(float value, int axis) {
     }
 }
 
-Vector2 ScrollRect::normalizedPosition() const { return {NormalizedOn(0), NormalizedOn(1)}; }
+Vector2 ScrollRect::normalizedPosition() const {
+    return {NormalizedOn(0), NormalizedOn(1)};
+}
 void ScrollRect::SetNormalizedPosition(Vector2 v) {
     SetNormalizedOn(v.x, 0);
     SetNormalizedOn(v.y, 1);
 }
-float ScrollRect::horizontalNormalizedPosition() const { return NormalizedOn(0); }
-void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalizedOn(v, 0); }
-float ScrollRect::verticalNormalizedPosition() const { return NormalizedOn(1); }
-void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalizedOn(v, 1); }
+float ScrollRect::horizontalNormalizedPosition() const {
+    return NormalizedOn(0);
+}
+void ScrollRect::SetHorizontalNormalizedPosition(float v) {
+    SetNormalizedOn(v, 0);
+}
+float ScrollRect::verticalNormalizedPosition() const {
+    return NormalizedOn(1);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float v) {
+    SetNormalizedOn(v, 1);
+}

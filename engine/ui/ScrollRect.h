@@ -4,7 +4,6 @@
 #include "engine/ui/EventSystemHandlers.h"
 #include "engine/ui/RectTransform.h"
 
-
 // Moves its content inside its viewport by dragging, horizontally and/or vertically. Released,
 // the content glides on (inertia) and, past its edges, springs back (elastic), or stops at
 // them (clamped). The normalized position runs from 0 (left, bottom) to 1 (right, top);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/data/DataCodecs.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/data/DataCodecs.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -44,7 +44,9 @@ void Selectable::Reflect(TypeBuilder<Selectable>& b) {
         .Field("spriteState", &Selectable::spriteState_);
 }
 
-Selectable::~Selectable() { Selectable::OnDisable(); }
+Selectable::~Selectable() {
+    Selectable::OnDisable();
+}
 
 void Selectable::Awake() {
     if (!targetGraphic_) targetGraphic_ = GetComponent<Graphic>();
@@ -64,16 +66,21 @@ void Selectable::OnDisable() {
     registered_ = false;
     std::erase(Registry(), this);
     pointerInside_ = pointerDown_ = false;
-    if (!IsDestroyed() && gameObject() && !gameObject()->IsDestroyed()) DoStateTransition(SelectionState::Normal, true);
+    if (!IsDestroyed() && gameObject() && !gameObject()->IsDestroyed())
+        DoStateTransition(SelectionState::Normal, true);
 }
 
-const std::vector<Selectable*>& Selectable::allSelectables() { return Registry(); }
+const std::vector<Selectable*>& Selectable::allSelectables() {
+    return Registry();
+}
 
 bool Selectable::IsInteractable() const {
     if (!interactable_) return false;
     for (Transform* t = transform(); t; t = t->parent()) {
         for (const auto& c : t->gameObject()->components()) {
-            if (c->IsDestroyed() || !c->enabled() || !(UiComponents::KindOf(c.get()) & UiComponents::kGroup)) continue;
+            if (c->IsDestroyed() || !c->enabled() ||
+                !(UiComponents::KindOf(c.get()) & UiComponents::kGroup))
+                continue;
             auto* g = static_cast<CanvasGroup*>(c.get());
             if (!g->interactable()) return false;
             if (g->ignoreParentGroups()) return true;
@@ -103,23 +110,42 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (transition_ == Transition::ColorTint) {
         Color c = colors_.normalColor;
         switch (state) {
-            case SelectionState::Highlighted: c = colors_.highlightedColor; break;
-            case SelectionState::Pressed: c = colors_.pressedColor; break;
-            case SelectionState::Selected: c = colors_.selectedColor; break;
-            case SelectionState::Disabled: c = colors_.disabledColor; break;
-            default: break;
+            case SelectionState::Highlighted:
+                c = colors_.highlightedColor;
+                break;
+            case SelectionState::Pressed:
+                c = colors_.pressedColor;
+                break;
+            case SelectionState::Selected:
+                c = colors_.selectedColor;
+                break;
+            case SelectionState::Disabled:
+                c = colors_.disabledColor;
+                break;
+            default:
+                break;
         }
-        g->CrossFadeColor(c * colors_.colorMultiplier, instant ? 0 : colors_.fadeDuration, true, true);
+        g->CrossFadeColor(c * colors_.colorMultiplier, instant ? 0 : colors_.fadeDuration, true,
+                          true);
     } else if (transition_ == Transition::SpriteSwap) {
         auto* image = dynamic_cast<Image*>(g);
         if (!image) return;
         std::shared_ptr<Sprite> s;
         switch (state) {
-            case SelectionState::Highlighted: s = spriteState_.highlightedSprite; break;
-            case SelectionState::Pressed: s = spriteState_.pressedSprite; break;
-            case SelectionState::Selected: s = spriteState_.selectedSprite; break;
-            case SelectionState::Disabled: s = spriteState_.disabledSprite; break;
-            default: break;
+            case SelectionState::Highlighted:
+                s = spriteState_.highlightedSprite;
+                break;
+            case SelectionState::Pressed:
+                s = spriteState_.pressedSprite;
+                break;
+            case SelectionState::Selected:
+                s = spriteState_.selectedSprite;
+                break;
+            case SelectionState::Disabled:
+                s = spriteState_.disabledSprite;
+                break;
+            default:
+                break;
         }
         image->SetOverrideSprite(std::move(s));
     }

@@ -3,7 +3,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
-
 // A value between minValue and maxValue shown by a fill rectangle and a handle, set by code
 // or by pressing and dragging along it.
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {

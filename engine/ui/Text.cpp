@@ -51,7 +51,9 @@ const TextLayout& Text::LayoutFor(const TextSettings& s) const {
     return layout_;
 }
 
-const TextLayout& Text::layout() { return LayoutFor(Settings()); }
+const TextLayout& Text::layout() {
+    return LayoutFor(Settings());
+}
 
 Rect Text::textBounds() {
     const TextLayout& l = layout();
@@ -62,8 +64,12 @@ Rect Text::textBounds() {
     return {r.x + b.x, r.yMax() + b.y, b.width, b.height};
 }
 
-float Text::preferredWidth() const { return LayoutFor(Settings()).preferredWidth(); }
-float Text::preferredHeight() const { return LayoutFor(Settings()).preferredHeight(); }
+float Text::preferredWidth() const {
+    return LayoutFor(Settings()).preferredWidth();
+}
+float Text::preferredHeight() const {
+    return LayoutFor(Settings()).preferredHeight();
+}
 
 void Text::Populate(UiDrawContext& ctx) {
     RectTransform* rt = rectTransform();
@@ -74,7 +80,9 @@ void Text::Populate(UiDrawContext& ctx) {
         Rect area{r.x + g.quad.x, r.yMax() + g.quad.y, g.quad.width, g.quad.height};
         float aw = static_cast<float>(g.atlas->width()), ah = static_cast<float>(g.atlas->height());
         // The colour is applied here, so fading it needs no new layout.
-        ctx.AddQuad(g.atlas, area, {g.pixels.x / aw, g.pixels.y / ah, g.pixels.width / aw, g.pixels.height / ah},
-                    g.tagged ? Color{g.color.r, g.color.g, g.color.b, g.color.a * color_.a} : color_);
+        ctx.AddQuad(
+            g.atlas, area,
+            {g.pixels.x / aw, g.pixels.y / ah, g.pixels.width / aw, g.pixels.height / ah},
+            g.tagged ? Color{g.color.r, g.color.g, g.color.b, g.color.a * color_.a} : color_);
     }
 }

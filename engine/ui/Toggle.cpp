@@ -16,8 +16,12 @@ void Toggle::OnEnable() {
     ShowGraphic(true);
 }
 
-void Toggle::SetIsOn(bool on) { Set(on, true); }
-void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+void Toggle::SetIsOn(bool on) {
+    Set(on, true);
+}
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    Set(on, false);
+}
 
 void Toggle::Set(bool on, bool notify) {
     if (isOn_ == on) return;
@@ -27,7 +31,8 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::ShowGraphic(bool instant) {
-    if (Graphic* g = graphic_.get()) g->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f, instant ? 0.0f : 0.1f, true);
+    if (Graphic* g = graphic_.get())
+        g->CrossFadeAlpha(isOn_ ? 1.0f : 0.0f, instant ? 0.0f : 0.1f, true);
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData) {

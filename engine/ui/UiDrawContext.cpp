@@ -17,5 +17,6 @@ void UiDrawContext::AddConvex(const Texture2D* texture, const UiVertex* vertices
     RenderVertex* v = list_.AddFan(texture, count);
     if (!v) return;
     for (int i = 0; i < count; ++i)
-        v[i] = {localToDraw_.MultiplyPoint(vertices[i].position), Final(vertices[i].color), vertices[i].uv};
+        v[i] = {localToDraw_.MultiplyPoint(vertices[i].position), Final(vertices[i].color),
+                vertices[i].uv};
 }

@@ -33,12 +33,16 @@ Rect Intersect(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-UiModule::UiModule() { current = this; }
+UiModule::UiModule() {
+    current = this;
+}
 UiModule::~UiModule() {
     if (current == this) current = nullptr;
 }
 
-UiModule* UiModule::Current() { return current; }
+UiModule* UiModule::Current() {
+    return current;
+}
 
 void UiModule::OnFrameStart() {
     if (EventSystem* es = EventSystem::current()) es->Process();
@@ -66,7 +70,8 @@ void UiModule::Refresh() {
         Visit(c->transform(), nullptr, state, true);
     }
     std::stable_sort(batches_.begin(), batches_.end(), [](const Batch& a, const Batch& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.sequence < b.sequence;
+        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder
+                                                : a.sequence < b.sequence;
     });
     for (Batch& b : batches_) {
         auto& list = pending_[static_cast<size_t>(b.sequence)];
@@ -91,8 +96,10 @@ void UiModule::Visit(Transform* t, const Rect* parentRect, VisitState state, boo
         if (!k) continue;
         if ((k & UiComponents::kRect) && !rt) rt = static_cast<RectTransform*>(c);
         if ((k & UiComponents::kCanvas) && !canvas) canvas = static_cast<Canvas*>(c);
-        if ((k & UiComponents::kGraphic) && !graphic && c->enabled()) graphic = static_cast<Graphic*>(c);
-        if ((k & UiComponents::kRaycaster) && c->enabled()) raycaster = static_cast<GraphicRaycaster*>(c);
+        if ((k & UiComponents::kGraphic) && !graphic && c->enabled())
+            graphic = static_cast<Graphic*>(c);
+        if ((k & UiComponents::kRaycaster) && c->enabled())
+            raycaster = static_cast<GraphicRaycaster*>(c);
         if ((k & UiComponents::kMask) && c->enabled()) mask = true;
         if ((k & UiComponents::kGroup) && c->enabled()) {
             auto* g = static_cast<CanvasGroup*>(c);
@@ -131,7 +138,8 @@ void UiModule::Visit(Transform* t, const Rect* parentRect, VisitState state, boo
     if (graphic && rt)
         pending_[static_cast<size_t>(state.batch)].push_back(
             {graphic, state.alpha, state.blocks, state.raycaster, state.clipped, state.clip});
-    for (int i = 0; i < t->childCount(); ++i) Visit(t->GetChild(i), rt ? &rect : nullptr, state, false);
+    for (int i = 0; i < t->childCount(); ++i)
+        Visit(t->GetChild(i), rt ? &rect : nullptr, state, false);
 }
 
 void UiModule::Draw(DrawList& list) {
@@ -166,7 +174,8 @@ void UiModule::Raycast(Vector2 p, std::vector<RaycastResult>& out) const {
             const Node& n = nodes_[i];
             if (!n.raycaster || !n.blocksRaycasts || !n.graphic->raycastTarget()) continue;
             if (n.graphic->IsDestroyed() || !n.graphic->isActiveAndEnabled()) continue;
-            if (n.clipped && !(p.x >= n.clip.x && p.x <= n.clip.xMax() && p.y >= n.clip.y && p.y <= n.clip.yMax()))
+            if (n.clipped && !(p.x >= n.clip.x && p.x <= n.clip.xMax() && p.y >= n.clip.y &&
+                               p.y <= n.clip.yMax()))
                 continue;
             if (!n.graphic->Raycast(p)) continue;
             RaycastResult r;

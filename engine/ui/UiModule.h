@@ -25,7 +25,8 @@ public:
     // Brings layout and drawing order up to date with the objects as they are now.
     void Refresh();
     void Draw(DrawList& list);
-    // Every graphic that takes touches under the screen point, topmost first.
+    // Every graphic that takes touches under the screen point, topmost first, as of the last
+    // Refresh (EventSystem::RaycastAll refreshes first).
     void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& out) const;
 
     struct Node {

@@ -54,19 +54,24 @@ void RegisterUiTypes(TypeRegistry& r) {
     r.Register<ContentSizeFitter>("ContentSizeFitter");
 
     r.RegisterEnum<CanvasScaler::ScaleMode>({{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}});
-    r.RegisterEnum<CanvasScaler::ScreenMatchMode>({{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}});
+    r.RegisterEnum<CanvasScaler::ScreenMatchMode>(
+        {{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}});
     r.RegisterEnum<Image::Type>({{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
     r.RegisterEnum<Image::FillMethod>(
         {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}});
     r.RegisterEnum<HorizontalWrapMode>({{"Wrap", 0}, {"Overflow", 1}});
     r.RegisterEnum<VerticalWrapMode>({{"Truncate", 0}, {"Overflow", 1}});
     r.RegisterEnum<Selectable::Transition>({{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}});
-    r.RegisterEnum<Slider::Direction>({{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
+    r.RegisterEnum<Slider::Direction>(
+        {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
     r.RegisterEnum<ScrollRect::MovementType>({{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
-    r.RegisterEnum<GridLayoutGroup::Corner>({{"UpperLeft", 0}, {"UpperRight", 1}, {"LowerLeft", 2}, {"LowerRight", 3}});
+    r.RegisterEnum<GridLayoutGroup::Corner>(
+        {{"UpperLeft", 0}, {"UpperRight", 1}, {"LowerLeft", 2}, {"LowerRight", 3}});
     r.RegisterEnum<GridLayoutGroup::Axis>({{"Horizontal", 0}, {"Vertical", 1}});
-    r.RegisterEnum<GridLayoutGroup::Constraint>({{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
-    r.RegisterEnum<ContentSizeFitter::FitMode>({{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
+    r.RegisterEnum<GridLayoutGroup::Constraint>(
+        {{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
+    r.RegisterEnum<ContentSizeFitter::FitMode>(
+        {{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
 
     RegisterObjectArgumentType<RectTransform>();
     RegisterObjectArgumentType<Graphic>();

@@ -101,17 +101,16 @@ void AudioController::TransitionToMenuSnapshoot() {
     if (lowPassFilter) lowPassFilter->SetEnabled(false);
 }
 
-bool AudioController::StartPlaylist() {
+void AudioController::StartPlaylist() {
     if (!backgroundMusic) {
         Log::Error("AudioController has no music source.");
-        return false;
+        return;
     }
     if (musicClips.empty()) {
         Log::Error("AudioController has no music clips to play.");
-        return false;
+        return;
     }
     playlistRoutine = StartCoroutine(PlayMusicPlaylist());
-    return true;
 }
 
 Routine AudioController::PlayMusicPlaylist() {

@@ -59,8 +59,8 @@ public:
 
 private:
     bool SetMixerFloat(const char* parameter, float value);
-    // False, with nothing started, when there is no music source or no clip to play.
-    bool StartPlaylist();
+    // Starts nothing, and leaves the handle unset, without a music source or a clip to play.
+    void StartPlaylist();
     Routine PlayMusicPlaylist();
 
     Coroutine playlistRoutine;

@@ -46,6 +46,8 @@ TEST(FieldCodecTest, NumbersOutOfRangeKeepTheirDefaultAndAreReported) {
         {R"({"i64": 9.3e18})", {}, 1},
         {R"({"f": 1e300})", {}, 1},
         {R"({"f": 0.37})", {.f = 0.37f}, 0},
+        {R"({"f": "Infinity"})", {.f = std::numeric_limits<float>::infinity()}, 0},
+        {R"({"f": "fast"})", {}, 1},
         {R"({"e": 2})", {.e = Small::B}, 0},
         {R"({"e": 4096})", {}, 1},
     };
@@ -69,6 +71,18 @@ TEST(FieldCodecTest, FloatsAreWrittenInTheirShortestRoundTripForm) {
     ordered_json out;
     WriteFields(TypeRegistry::Instance().Get<Numbers>(), &n, out);
     EXPECT_EQ(out.dump(), R"({"i":-1,"u8":9,"i64":-1,"f":0.37,"e":1})");
+}
+
+TEST(FieldCodecTest, InfinitySurvivesARoundTrip) {
+    // A joint that never breaks has an infinite break force; it must not come back as 0.
+    Numbers n;
+    n.f = -std::numeric_limits<float>::infinity();
+    ordered_json out;
+    WriteFields(TypeRegistry::Instance().Get<Numbers>(), &n, out);
+    Numbers back;
+    FieldReadContext ctx;
+    ReadFields(TypeRegistry::Instance().Get<Numbers>(), &back, out, ctx);
+    EXPECT_EQ(back.f, n.f);
 }
 
 }  // namespace

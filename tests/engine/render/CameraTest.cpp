@@ -13,10 +13,10 @@ TEST_F(CameraTest, ScreenAndWorldPointsConvertBothWays) {
         Vector3 screen, world;
     };
     const Case cases[] = {
-        {{270, 480, 10}, {2, 1, 0}},              // the centre, 10 in front of the camera
-        {{0, 0, 0}, {2 - 2.8125f, -4, -10}},      // bottom left
-        {{540, 960, 0}, {2 + 2.8125f, 6, -10}},   // top right
-        {{366, 480, 10}, {3, 1, 0}},              // one unit right is 96 pixels
+        {{270, 480, 10}, {2, 1, 0}},             // the centre, 10 in front of the camera
+        {{0, 0, 0}, {2 - 2.8125f, -4, -10}},     // bottom left
+        {{540, 960, 0}, {2 + 2.8125f, 6, -10}},  // top right
+        {{366, 480, 10}, {3, 1, 0}},             // one unit right is 96 pixels
     };
     for (const Case& c : cases) {
         Vector3 w = camera->ScreenToWorldPoint(c.screen);

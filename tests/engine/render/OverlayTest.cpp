@@ -13,9 +13,12 @@ public:
         ImGui::SetNextWindowPos({0, 0});
         ImGui::SetNextWindowSize({540, 200});
         ImGui::Begin("Console", nullptr, ImGuiWindowFlags_NoDecoration);
-        ImGui::GetWindowDrawList()->AddRectFilled({300, 100}, {340, 140}, IM_COL32(255, 0, 255, 255));
+        ImGui::GetWindowDrawList()->AddRectFilled({300, 100}, {340, 140},
+                                                  IM_COL32(255, 0, 255, 255));
         ImGui::SetKeyboardFocusHere();
-        if (ImGui::InputText("##input", buffer, sizeof buffer, ImGuiInputTextFlags_EnterReturnsTrue)) submitted = true;
+        if (ImGui::InputText("##input", buffer, sizeof buffer,
+                             ImGuiInputTextFlags_EnterReturnsTrue))
+            submitted = true;
         ImGui::End();
     }
 };
@@ -23,7 +26,8 @@ public:
 using OverlayTest = RenderTest;
 
 TEST_F(OverlayTest, OnGuiDrawsOverTheWorldAndGetsTypedText) {
-    MakeSprite("Under", camera->ScreenToWorldPoint({320, 960 - 120, 10}), Color::red(), Square(200));
+    MakeSprite("Under", camera->ScreenToWorldPoint({320, 960 - 120, 10}), Color::red(),
+               Square(200));
     auto* console = GameObject::Create("Console")->AddComponent<Console>();
     t.Step(2);
     Input::InjectText("help");

@@ -73,7 +73,8 @@ inline bool Near(Color32 a, Color32 b, int tolerance = 6) {
 }
 
 inline std::string Describe(Color32 c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           ")";
 }
 
 constexpr Color32 kBlack{0, 0, 0, 255};

@@ -46,12 +46,14 @@ TEST_F(SpriteAssetTest, FlatShapesCoverWhatTheyDescribe) {
 }
 
 TEST_F(SpriteAssetTest, SpriteFilesLoadShapesAndPicturesAndReportWhatIsWrong) {
-    auto circle = Sprite::LoadFile(Write("ball.json", R"({"shape": "circle", "width": 64, "height": 32,
+    auto circle =
+        Sprite::LoadFile(Write("ball.json", R"({"shape": "circle", "width": 64, "height": 32,
         "pixelsPerUnit": 32, "pivot": [0, 0]})"));
     ASSERT_TRUE(circle);
     EXPECT_EQ(circle->size(), (Vector2{2, 1}));
     EXPECT_EQ(circle->pivot(), (Vector2{0, 0}));
-    auto button = Sprite::LoadFile(Write("button.json", R"({"shape": "roundedRectangle", "cornerRadius": 10})"));
+    auto button = Sprite::LoadFile(
+        Write("button.json", R"({"shape": "roundedRectangle", "cornerRadius": 10})"));
     ASSERT_TRUE(button);
     EXPECT_EQ(button->border().left, 10);  // rounded corners slice by their radius
 
@@ -76,7 +78,8 @@ TEST_F(SpriteAssetTest, SpriteFilesLoadShapesAndPicturesAndReportWhatIsWrong) {
     }
     // A wrong value keeps its default and the sprite still loads.
     t.logs().Clear();
-    auto lenient = Sprite::LoadFile(Write("h.json", R"({"shape": "circle", "pixelsPerUnit": "many"})"));
+    auto lenient =
+        Sprite::LoadFile(Write("h.json", R"({"shape": "circle", "pixelsPerUnit": "many"})"));
     ASSERT_TRUE(lenient);
     EXPECT_EQ(lenient->pixelsPerUnit(), 100);
     EXPECT_TRUE(t.logs().Contains(LogLevel::Error, "h.json at /pixelsPerUnit"));
@@ -102,8 +105,10 @@ TEST_F(SpriteAssetTest, TexturesDecodePngOnlyAndKeepTheirPixelsOtherwise) {
     EXPECT_FALSE(tex.LoadImage({0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0}));
     EXPECT_EQ(tex.width(), 2);
     EXPECT_EQ(tex.GetPixel(1, 1), (Color32{1, 2, 3, 4}));
-    std::ifstream in(std::string(ZQ_ASSETS_DIR) + "/Resources/Sprites/Sample/checker.png", std::ios::binary);
-    std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(std::string(ZQ_ASSETS_DIR) + "/Resources/Sprites/Sample/checker.png",
+                     std::ios::binary);
+    std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
     EXPECT_TRUE(tex.LoadImage(png));
     EXPECT_EQ(tex.width(), 32);
 }

@@ -18,7 +18,9 @@ protected:
     static float Height(const TextGlyph& g) { return g.quad.height; }
 };
 
-TEST_F(TextLayoutTest, TheShippedFontLoads) { ASSERT_TRUE(Font::Default()); }
+TEST_F(TextLayoutTest, TheShippedFontLoads) {
+    ASSERT_TRUE(Font::Default());
+}
 
 TEST_F(TextLayoutTest, RichTagsChangeSizeColourAndWeightAndUnknownOnesShow) {
     TextLayout plain, rich;
@@ -39,8 +41,8 @@ TEST_F(TextLayoutTest, RichTagsChangeSizeColourAndWeightAndUnknownOnesShow) {
         const char* text;
         size_t glyphs;
     };
-    for (Case c : {Case{"<i>H</i>", 8}, Case{"<size=big>H", 11}, Case{"</b>H", 5}, Case{"<color=red>H</color>", 20},
-                   Case{"<b>H", 1}, Case{"a<b", 3}}) {
+    for (Case c : {Case{"<i>H</i>", 8}, Case{"<size=big>H", 11}, Case{"</b>H", 5},
+                   Case{"<color=red>H</color>", 20}, Case{"<b>H", 1}, Case{"a<b", 3}}) {
         TextLayout l;
         l.Build(c.text, Settings());
         EXPECT_EQ(l.glyphs().size(), c.glyphs) << c.text;
@@ -76,10 +78,12 @@ TEST_F(TextLayoutTest, LinesBreakAtWordsAtTheBoxAndAtNewlines) {
 TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInItsBox) {
     struct Case {
         TextAnchor anchor;
-        float centreX, centreY;  // of the glyphs' box, in a 400 x 200 box (y down from the top is negative)
+        float centreX,
+            centreY;  // of the glyphs' box, in a 400 x 200 box (y down from the top is negative)
     };
     const Case cases[] = {
-        {TextAnchor::UpperLeft, -1, -1},      {TextAnchor::MiddleCenter, 200, -100},
+        {TextAnchor::UpperLeft, -1, -1},
+        {TextAnchor::MiddleCenter, 200, -100},
         {TextAnchor::LowerRight, -1, -1},
     };
     TextLayout l;
@@ -115,7 +119,8 @@ TEST_F(TextLayoutTest, BestFitTakesTheBiggestSizeThatFitsAndTruncationDropsLines
     s.fontSize = size + 1;
     TextLayout bigger;
     bigger.Build("fit me in", s);
-    EXPECT_TRUE(bigger.preferredHeight() > 40 || bigger.lineCount() > 1 || bigger.preferredWidth() > 200);
+    EXPECT_TRUE(bigger.preferredHeight() > 40 || bigger.lineCount() > 1 ||
+                bigger.preferredWidth() > 200);
 
     TextSettings t2 = Settings({300, 50});
     t2.truncateVertical = true;

@@ -1,5 +1,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteShape.h"
@@ -43,8 +45,9 @@ TEST_F(WorldDrawingTest, SortingLayerThenOrderThenDistanceDecideWhatIsOnTop) {
         green->SetSortingLayerName(c.green.layer);
         green->SetSortingOrder(c.green.order);
         Color32 p = PixelAt(Capture(), {0, 0});
-        EXPECT_TRUE(Near(p, c.expected)) << c.red.layer << " " << c.red.order << " vs " << c.green.layer << " "
-                                         << c.green.order << ": " << Describe(p);
+        EXPECT_TRUE(Near(p, c.expected))
+            << c.red.layer << " " << c.red.order << " vs " << c.green.layer << " " << c.green.order
+            << ": " << Describe(p);
         Object::DestroyImmediate(red->gameObject());
         Object::DestroyImmediate(green->gameObject());
     }
@@ -112,7 +115,8 @@ TEST_F(WorldDrawingTest, LinesHaveTheirWidthAndColours) {
     EXPECT_TRUE(Near(PixelAt(frame, {-2.9f, 0.35f}), kBlack));
     EXPECT_TRUE(Near(PixelAt(frame, {3.1f, 2.9f}), kBlue, 30));
     // The corner is two thirds of the way along: two thirds blue.
-    EXPECT_TRUE(Near(PixelAt(frame, {2.9f, 0}), {85, 0, 170, 255}, 40)) << Describe(PixelAt(frame, {2.9f, 0}));
+    EXPECT_TRUE(Near(PixelAt(frame, {2.9f, 0}), {85, 0, 170, 255}, 40))
+        << Describe(PixelAt(frame, {2.9f, 0}));
     line->SetPosition(7, {0, 0, 0});
     EXPECT_TRUE(t.logs().Contains(LogLevel::Error, "out of bounds"));
 }
@@ -127,7 +131,8 @@ TEST_F(WorldDrawingTest, SpriteShapesFillConcaveOutlinesAndDrawTheirEdge) {
     shape->edgeWidth = 0.4f;
     controller->SetSpriteShape(shape);
     // A U shape: the notch in the middle stays empty.
-    for (Vector2 p : {Vector2{-3, -3}, {3, -3}, {3, 3}, {1, 3}, {1, -1}, {-1, -1}, {-1, 3}, {-3, 3}})
+    for (Vector2 p :
+         {Vector2{-3, -3}, {3, -3}, {3, 3}, {1, 3}, {1, -1}, {-1, -1}, {-1, 3}, {-3, 3}})
         controller->spline().InsertPointAt(controller->spline().GetPointCount(), p);
     const FrameImage& frame = Capture();
     EXPECT_TRUE(Near(PixelAt(frame, {-2, 1}), kGreen));
@@ -153,6 +158,25 @@ TEST_F(WorldDrawingTest, WorldTextSitsOnItsAnchor) {
     for (float x = 0.05f; x < b.width; x += 0.05f) lit += PixelAt(frame, {x, 0}).r > 128;
     EXPECT_GT(lit, 4);
     EXPECT_TRUE(Near(PixelAt(frame, {-0.3f, 0}), kBlack));
+}
+
+TEST_F(WorldDrawingTest, ParticlesDrawWithTheirSystemsSorting) {
+    MakeSprite("Under", {1, 1, 0}, Color::green(), Square(108));
+    GameObject* go = GameObject::Create("Sparks");
+    go->transform()->SetPosition({1, 1, 0});
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.startSpeed = 0;
+    ps->main.startSize = 0.5f;
+    ps->main.startColor = Color::red();
+    ps->main.simulationSpace = ParticleSystemSimulationSpace::World;
+    ps->shape.enabled = false;
+    ps->sortingOrder = 3;
+    go->AddComponent<ParticleSystemRenderer>();
+    ps->Emit(3);
+    EXPECT_TRUE(Near(PixelAt(Capture(), {1, 1}), kRed));
+    ps->sortingOrder = -3;
+    EXPECT_TRUE(Near(PixelAt(Capture(), {1, 1}), kGreen));
 }
 
 TEST_F(WorldDrawingTest, RenderersOutOfViewAreSkipped) {

@@ -36,7 +36,8 @@ protected:
     void SetUp() override {
         canvas = MakeCanvas("Canvas");
         // Pixels x 170..370, y 430..530.
-        Image* image = MakeImage("Button", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+        Image* image = MakeImage("Button", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                                 {200, 100});
         button = image->gameObject()->AddComponent<Button>();
         button->onClick().AddListener([this] { ++clicks; });
     }
@@ -122,7 +123,8 @@ TEST_F(EventSystemTest, EventsArriveInOrderAndADragStillClicksItsOwnObject) {
     MoveTo({275, 480});  // under the drag threshold
     MoveTo({300, 480});
     Release({300, 480});
-    std::vector<std::string> expected = {"enter", "down", "init", "begin", "drag", "up", "click", "end", "exit"};
+    std::vector<std::string> expected = {"enter", "down",  "init", "begin", "drag",
+                                         "up",    "click", "end",  "exit"};
     EXPECT_EQ(log->events, expected);
 }
 

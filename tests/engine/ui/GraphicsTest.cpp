@@ -14,7 +14,8 @@ protected:
     void SetUp() override { canvas = MakeCanvas("Canvas"); }
     // A red 200 x 200 square on the screen's centre (pixels 170..370 x, 380..580 y).
     Image* Square() {
-        return MakeImage("Square", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}, Color::red());
+        return MakeImage("Square", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
+                         {200, 200}, Color::red());
     }
     Canvas* canvas = nullptr;
 };
@@ -34,8 +35,20 @@ TEST_F(GraphicsTest, FilledImagesShowTheirFraction) {
         {"horizontal from the right", M::Horizontal, 1, 0.25f, true, {80, 0}, {20, 0}},
         {"vertical from the bottom", M::Vertical, 0, 0.3f, true, {0, -80}, {0, 0}},
         {"vertical from the top", M::Vertical, 1, 0.3f, true, {0, 80}, {0, 0}},
-        {"radial 360 from the bottom, clockwise", M::Radial360, 0, 0.25f, true, {-50, -50}, {50, -50}},
-        {"radial 360 from the bottom, counter-clockwise", M::Radial360, 0, 0.25f, false, {50, -50}, {-50, -50}},
+        {"radial 360 from the bottom, clockwise",
+         M::Radial360,
+         0,
+         0.25f,
+         true,
+         {-50, -50},
+         {50, -50}},
+        {"radial 360 from the bottom, counter-clockwise",
+         M::Radial360,
+         0,
+         0.25f,
+         false,
+         {50, -50},
+         {-50, -50}},
         {"radial 360, three quarters", M::Radial360, 0, 0.75f, true, {50, 50}, {50, -50}},
         {"radial 90 from the bottom left", M::Radial90, 0, 0.5f, true, {60, 90}, {90, 60}},
         {"radial 180 from the bottom", M::Radial180, 0, 0.5f, true, {-50, 10}, {50, 10}},
@@ -73,7 +86,8 @@ TEST_F(GraphicsTest, CanvasGroupsMultiplyAlphaDown) {
     outer->SetAlpha(0.5f);
     RectTransform* inner = MakeRect("Inner", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     inner->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
-    MakeImage("Square", inner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200}, Color::red());
+    MakeImage("Square", inner, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200},
+              Color::red());
     Color32 p = PixelAt(Capture(), 270, 480);
     EXPECT_NEAR(p.r, 64, 3);
     inner->GetComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
@@ -83,7 +97,8 @@ TEST_F(GraphicsTest, CanvasGroupsMultiplyAlphaDown) {
 TEST_F(GraphicsTest, CanvasesDrawBySortingOrderAndDisabledOnesNotAtAll) {
     Square();
     Canvas* top = MakeCanvas("Top", 1);
-    MakeImage("Green", top, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50}, Color::green());
+    MakeImage("Green", top, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50},
+              Color::green());
     canvas->SetSortingOrder(2);
     EXPECT_TRUE(Near(PixelAt(Capture(), 270, 480), kRed));
     canvas->SetSortingOrder(0);
@@ -96,10 +111,12 @@ TEST_F(GraphicsTest, RawImagesShowTheirUvRectAndRepeat) {
     // Red on the left half, blue on the right.
     auto tex = std::make_shared<Texture2D>(8, 8);
     for (int y = 0; y < 8; ++y)
-        for (int x = 0; x < 8; ++x) tex->SetPixel(x, y, x < 4 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
+        for (int x = 0; x < 8; ++x)
+            tex->SetPixel(x, y, x < 4 ? Color32{255, 0, 0, 255} : Color32{0, 0, 255, 255});
     tex->SetSmooth(false);
     tex->Apply();
-    RectTransform* rt = MakeRect("Raw", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    RectTransform* rt =
+        MakeRect("Raw", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
     auto* raw = rt->gameObject()->AddComponent<RawImage>();
     raw->SetTexture(tex);
     const FrameImage& frame = Capture();
@@ -113,7 +130,8 @@ TEST_F(GraphicsTest, RawImagesShowTheirUvRectAndRepeat) {
 }
 
 TEST_F(GraphicsTest, TextsWrapAlignAndFitTheirBox) {
-    RectTransform* rt = MakeRect("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    RectTransform* rt =
+        MakeRect("Label", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
     auto* text = rt->gameObject()->AddComponent<Text>();
     text->SetFontSize(20);
     text->SetText("one two three four five six seven");

@@ -24,20 +24,26 @@ protected:
         MakeImage("SiblingA", main, {0, 0}, {0, 0}, {0, 0}, {560, 560}, {200, 200});
         MakeImage("SiblingB", main, {0, 0}, {0, 0}, {0, 0}, {600, 600}, {200, 200});
         // A group that lets touches through, and a transparent one that does not.
-        RectTransform* pass = MakeRect("PassGroup", main, {0, 0}, {0, 0}, {0, 0}, {0, 800}, {200, 200});
+        RectTransform* pass =
+            MakeRect("PassGroup", main, {0, 0}, {0, 0}, {0, 0}, {0, 800}, {200, 200});
         pass->gameObject()->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false);
         MakeImage("PassThrough", pass, {0, 0}, {1, 1}, c, {0, 0}, {0, 0});
-        RectTransform* clear = MakeRect("ClearGroup", main, {0, 0}, {0, 0}, {0, 0}, {0, 1100}, {200, 200});
+        RectTransform* clear =
+            MakeRect("ClearGroup", main, {0, 0}, {0, 0}, {0, 0}, {0, 1100}, {200, 200});
         clear->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
         MakeImage("Invisible", clear, {0, 0}, {1, 1}, c, {0, 0}, {0, 0});
         // Not a raycast target: pixels x 400..450, y 800..850.
-        MakeImage("Decoration", main, {0, 0}, {0, 0}, {0, 0}, {800, 1600}, {100, 100})->SetRaycastTarget(false);
+        MakeImage("Decoration", main, {0, 0}, {0, 0}, {0, 0}, {800, 1600}, {100, 100})
+            ->SetRaycastTarget(false);
         // A nested canvas without a raycaster of its own takes no touches (x 400..450, y 600..650),
-        RectTransform* nested = MakeRect("Nested", main, {0, 0}, {0, 0}, {0, 0}, {800, 1200}, {100, 100});
+        RectTransform* nested =
+            MakeRect("Nested", main, {0, 0}, {0, 0}, {0, 0}, {800, 1200}, {100, 100});
         nested->gameObject()->AddComponent<Canvas>();
         MakeImage("NestedImage", nested, {0, 0}, {1, 1}, c, {0, 0}, {0, 0});
-        // ... one overriding the sorting with a raycaster sorts above "Popup" (x 60..90, y 910..940).
-        RectTransform* over = MakeRect("Override", main, {0, 0}, {0, 0}, {0, 0}, {120, 1820}, {60, 60});
+        // ... one overriding the sorting with a raycaster sorts above "Popup" (x 60..90, y
+        // 910..940).
+        RectTransform* over =
+            MakeRect("Override", main, {0, 0}, {0, 0}, {0, 0}, {120, 1820}, {60, 60});
         auto* overCanvas = over->gameObject()->AddComponent<Canvas>();
         overCanvas->SetOverrideSorting(true);
         overCanvas->SetSortingOrder(5);
@@ -79,7 +85,8 @@ TEST_F(HitTestTest, EachPointReachesTheTopmostTargetByCanvasOrderAndHierarchy) {
         {{178, 428}, "Background", "in the square's box but outside the turned square"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(HitAt(c.point), c.expected) << "at (" << c.point.x << ", " << c.point.y << "): " << c.why;
+        EXPECT_EQ(HitAt(c.point), c.expected)
+            << "at (" << c.point.x << ", " << c.point.y << "): " << c.why;
     }
 }
 
@@ -140,12 +147,14 @@ using Mode = CanvasScaler::ScaleMode;
 using Match = CanvasScaler::ScreenMatchMode;
 INSTANTIATE_TEST_SUITE_P(
     Modes, CanvasScalerTest,
-    ::testing::Values(ScalerCase{540, 960, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 0.5f},
-                      ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 1.0f},
-                      ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 1, 0.75f},
-                      ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0.5f, 0.8660254f},
-                      ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::Expand, 0, 0.75f},
-                      ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::Shrink, 0, 1.0f},
-                      ScalerCase{540, 960, Mode::ConstantPixelSize, Match::MatchWidthOrHeight, 0, 2.0f}));
+    ::testing::Values(
+        ScalerCase{540, 960, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 0.5f},
+        ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 1.0f},
+        ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 1, 0.75f},
+        ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0.5f,
+                   0.8660254f},
+        ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::Expand, 0, 0.75f},
+        ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::Shrink, 0, 1.0f},
+        ScalerCase{540, 960, Mode::ConstantPixelSize, Match::MatchWidthOrHeight, 0, 2.0f}));
 
 }  // namespace

@@ -81,9 +81,10 @@ TEST_F(InputTest, KeysAndTypedTextLastOneFrame) {
         int sdl;
         KeyCode key;
     };
-    for (Case c : {Case{SDLK_ESCAPE, KeyCode::Escape}, Case{SDLK_AC_BACK, KeyCode::Escape}, Case{'D', KeyCode::D},
-                   Case{SDLK_BACKQUOTE, KeyCode::BackQuote}, Case{SDLK_RETURN, KeyCode::Return},
-                   Case{SDLK_F3, KeyCode::F3}, Case{SDLK_UP, KeyCode::UpArrow}, Case{SDLK_CAPSLOCK, KeyCode::None}})
+    for (Case c : {Case{SDLK_ESCAPE, KeyCode::Escape}, Case{SDLK_AC_BACK, KeyCode::Escape},
+                   Case{'D', KeyCode::D}, Case{SDLK_BACKQUOTE, KeyCode::BackQuote},
+                   Case{SDLK_RETURN, KeyCode::Return}, Case{SDLK_F3, KeyCode::F3},
+                   Case{SDLK_UP, KeyCode::UpArrow}, Case{SDLK_CAPSLOCK, KeyCode::None}})
         EXPECT_EQ(Input::KeyFromSdl(c.sdl), c.key) << c.sdl;
 }
 
@@ -96,9 +97,15 @@ TEST(ApplicationTest, OpensOnlyWebAddresses) {
         bool ok;
     };
     const Case cases[] = {
-        {"https://example.com/games", true}, {"http://example.com", true},   {"HTTPS://EXAMPLE.COM", true},
-        {"file:///etc/passwd", false},       {"javascript:alert(1)", false}, {"market://details?id=x", false},
-        {"http://", false},                  {"https:///path", false},       {"https://exa mple.com", false},
+        {"https://example.com/games", true},
+        {"http://example.com", true},
+        {"HTTPS://EXAMPLE.COM", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"market://details?id=x", false},
+        {"http://", false},
+        {"https:///path", false},
+        {"https://exa mple.com", false},
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Application::OpenURL(c.url), c.ok) << c.url;

@@ -29,9 +29,11 @@ TEST_F(LayoutTest, AVerticalListStacksAndItsFitterGrowsAtOnce) {
     group->SetPadding({5, 5, 8, 4});
     group->SetSpacing(10);
     group->SetChildForceExpandHeight(false);
-    list->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+    list->gameObject()->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+        ContentSizeFitter::FitMode::PreferredSize);
     std::vector<RectTransform*> rows;
-    for (float h : {50.0f, 100.0f, 30.0f}) rows.push_back(MakeRect("Row", list, {0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {80, h}));
+    for (float h : {50.0f, 100.0f, 30.0f})
+        rows.push_back(MakeRect("Row", list, {0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {80, h}));
     rows[2]->gameObject()->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
     rows.pop_back();
     MakeRect("Late", list, {0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {80, 30});
@@ -92,10 +94,12 @@ TEST_F(LayoutTest, GridCellsFollowTheConstraintAndCorner) {
         if (c.count) g->SetConstraintCount(c.count);
         g->SetStartCorner(c.corner);
         g->SetStartAxis(c.axis);
-        for (int i = 0; i < 5; ++i) MakeRect("Cell" + std::to_string(i), grid, {0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {1, 1});
+        for (int i = 0; i < 5; ++i)
+            MakeRect("Cell" + std::to_string(i), grid, {0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {1, 1});
         LayoutRebuilder::ForceRebuildLayoutImmediate(grid);
         RectTransform* child = grid->transform()->GetChild(c.child)->GetComponent<RectTransform>();
-        EXPECT_EQ(FromTopLeft(child), c.expected) << "child " << c.child << " constraint " << static_cast<int>(c.constraint);
+        EXPECT_EQ(FromTopLeft(child), c.expected)
+            << "child " << c.child << " constraint " << static_cast<int>(c.constraint);
         Object::DestroyImmediate(grid->gameObject());
     }
 }
@@ -118,7 +122,8 @@ TEST_F(LayoutTest, AFitterTakesATextsPreferredSize) {
 }
 
 TEST_F(LayoutTest, RectTransformsKeepTheirTransformsInStep) {
-    RectTransform* panel = MakeRect("Panel", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40});
+    RectTransform* panel =
+        MakeRect("Panel", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40});
     RectTransform* item = MakeRect("Item", panel, {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50});
     Vector3 corners[4];
     item->GetWorldCorners(corners);

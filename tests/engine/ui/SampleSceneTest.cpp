@@ -28,7 +28,8 @@ TEST_F(SampleSceneTest, SpritesTextAndButtonShowWhereTheSceneSaysAndThePressShow
 
     // The red disc at its object's position, and the background beside it.
     Vector2 sun = ScreenOf(GameObject::Find("Sun")->transform()->position());
-    EXPECT_TRUE(Near(PixelAt(before, sun.x, sun.y), {0xE5, 0x48, 0x3C, 255})) << Describe(PixelAt(before, sun.x, sun.y));
+    EXPECT_TRUE(Near(PixelAt(before, sun.x, sun.y), {0xE5, 0x48, 0x3C, 255}))
+        << Describe(PixelAt(before, sun.x, sun.y));
     EXPECT_TRUE(Near(PixelAt(before, sun.x - 80, sun.y), {0x20, 0x2A, 0x38, 255}));
     Vector2 box = ScreenOf(GameObject::Find("Box")->transform()->position());
     EXPECT_TRUE(Near(PixelAt(before, box.x, box.y), {0x3C, 0x7D, 0xE5, 255}));
@@ -40,7 +41,8 @@ TEST_F(SampleSceneTest, SpritesTextAndButtonShowWhereTheSceneSaysAndThePressShow
     ASSERT_GT(bounds.height, 20);
     Vector3 origin = title->transform()->position();
     float scale = title->canvas()->scaleFactor();
-    Rect screen{origin.x + bounds.x * scale, origin.y + bounds.y * scale, bounds.width * scale, bounds.height * scale};
+    Rect screen{origin.x + bounds.x * scale, origin.y + bounds.y * scale, bounds.width * scale,
+                bounds.height * scale};
     int dark = 0, red = 0;
     for (int y = static_cast<int>(screen.y); y < static_cast<int>(screen.yMax()); ++y) {
         for (int x = static_cast<int>(screen.x); x < static_cast<int>(screen.xMax()); ++x) {

@@ -10,7 +10,8 @@ class ScrollRectTest : public UiTest {
 protected:
     void SetUp() override {
         Canvas* canvas = MakeCanvas("Canvas");
-        Image* view = MakeImage("View", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 400});
+        Image* view =
+            MakeImage("View", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 400});
         view->gameObject()->AddComponent<RectMask2D>();
         content = MakeRect("Content", view, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 1000});
         MakeImage("Item", content, {0, 1}, {1, 1}, {0.5f, 1}, {0, -900}, {0, 100}, Color::red());
@@ -102,7 +103,8 @@ using SliderTest = UiTest;
 
 TEST_F(SliderTest, ValueClampsRoundsAndMovesTheFill) {
     Canvas* canvas = MakeCanvas("Canvas");
-    RectTransform* track = MakeRect("Track", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 20});
+    RectTransform* track =
+        MakeRect("Track", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 20});
     Image* bar = MakeImage("Bar", track, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     RectTransform* fill = MakeRect("Fill", track, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     auto* slider = bar->gameObject()->AddComponent<Slider>();

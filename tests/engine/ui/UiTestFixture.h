@@ -12,8 +12,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiModule.h"
@@ -47,8 +47,9 @@ protected:
         return c;
     }
 
-    static RectTransform* MakeRect(const std::string& name, Component* parent, Vector2 anchorMin, Vector2 anchorMax,
-                                   Vector2 pivot, Vector2 position, Vector2 size) {
+    static RectTransform* MakeRect(const std::string& name, Component* parent, Vector2 anchorMin,
+                                   Vector2 anchorMax, Vector2 pivot, Vector2 position,
+                                   Vector2 size) {
         GameObject* go = GameObject::Create(name, parent->transform());
         auto* rt = go->AddComponent<RectTransform>();
         rt->SetAnchorMin(anchorMin);
@@ -59,8 +60,9 @@ protected:
         return rt;
     }
 
-    static Image* MakeImage(const std::string& name, Component* parent, Vector2 anchorMin, Vector2 anchorMax,
-                            Vector2 pivot, Vector2 position, Vector2 size, Color color = Color::white()) {
+    static Image* MakeImage(const std::string& name, Component* parent, Vector2 anchorMin,
+                            Vector2 anchorMax, Vector2 pivot, Vector2 position, Vector2 size,
+                            Color color = Color::white()) {
         RectTransform* rt = MakeRect(name, parent, anchorMin, anchorMax, pivot, position, size);
         auto* image = rt->gameObject()->AddComponent<Image>();
         image->SetColor(color);
@@ -111,6 +113,6 @@ inline bool Near(Color32 a, Color32 b, int tolerance = 6) {
 }
 
 inline std::string Describe(Color32 c) {
-    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ", " +
-           std::to_string(c.a) + ")";
+    return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) +
+           ", " + std::to_string(c.a) + ")";
 }

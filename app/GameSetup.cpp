@@ -1,0 +1,11 @@
+#include "app/GameSetup.h"
+
+#include "foundation/FoundationTypes.h"
+#include "level/LevelTypes.h"
+#include "platform/PlatformTypes.h"
+
+void RegisterGameTypes(TypeRegistry& registry) {
+    RegisterPlatformTypes(registry);
+    RegisterFoundationTypes(registry);
+    RegisterLevelTypes(registry);
+}
