@@ -2,14 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSetup.h"
 #include "engine/app/App.h"
 #include "engine/app/AppOptions.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/core/Core.h"
-#include "engine/data/ContentLoading.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
-#include "foundation/FoundationTypes.h"
-#include "platform/PlatformTypes.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -20,12 +17,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     TypeRegistry& registry = TypeRegistry::Instance();
-    RegisterDataTypes(registry);
-    RegisterRenderTypes(registry);
-    RegisterUiTypes(registry);
-    RegisterPlatformTypes(registry);
-    RegisterFoundationTypes(registry);
+    RegisterEngineTypes(registry);
+    RegisterGameTypes(registry);
 
     App app;
-    return app.Run(options, [](EngineCore& engine) { InstallContentLoading(engine); });
+    bool silent = options.headless;
+    return app.Run(options, [silent](EngineCore& engine) { InstallEngineServices(engine, silent); });
 }

@@ -113,16 +113,12 @@ bool PumpEvents(EngineCore& engine, SDL_Renderer* renderer) {
 }  // namespace
 
 int App::Run(const AppOptions& options, const Setup& setup) {
-    if (!options.platform.empty()) {
-        RuntimePlatform platform;
-        if (!Application::ParsePlatform(options.platform, platform)) {
-            Log::Error("--platform: unknown platform \"" + options.platform + "\"");
-            return 2;
-        }
-        Application::SetPlatform(platform);
+    RuntimePlatform platform = RuntimePlatform::Android;
+    if (!options.platform.empty() && !Application::ParsePlatform(options.platform, platform)) {
+        Log::Error("--platform: unknown platform \"" + options.platform + "\"");
+        return 2;
     }
     if (!options.dataDir.empty()) DataFolder::SetPath(options.dataDir);
-    Screen::SetResolution(options.windowWidth, options.windowHeight);
 
     SdlSession sdl(options.headless);
     if (!sdl.ok) return 1;
@@ -145,7 +141,6 @@ int App::Run(const AppOptions& options, const Setup& setup) {
             Log::Error(std::string("Can't draw in the window: ") + SDL_GetError());
             return 1;
         }
-        UpdateScreenSize(window.renderer);
         backend = std::make_unique<SdlRenderBackend>(window.renderer);
     }
 
@@ -159,6 +154,10 @@ int App::Run(const AppOptions& options, const Setup& setup) {
     bool screenshotOk = true;
     {
         EngineCore engine(clock, settings);
+        // Device settings belong to the engine's run, so they are made once it exists.
+        Application::SetPlatform(platform);
+        Screen::SetResolution(options.windowWidth, options.windowHeight);
+        UpdateScreenSize(window.renderer);
         if (options.seed) Random::InitState(*options.seed);
         InstallInput(engine);
         if (setup) setup(engine);

@@ -25,7 +25,13 @@ struct State {
 };
 
 State& S() {
+    // Settings belong to one run of the engine: a new engine starts from the defaults.
     static State s;
+    static uint64_t run = 0;
+    if (EngineCore* e = EngineCore::Current(); e && e->runId() != run) {
+        run = e->runId();
+        s = State{};
+    }
     return s;
 }
 

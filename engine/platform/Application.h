@@ -64,7 +64,7 @@ enum class SystemLanguage {
 
 // Facts about the device and the build. The desktop build stands in for an Android phone, so the
 // platform kind defaults to Android; it, the device language and the development-build flag are
-// settings (--platform sets the first).
+// settings (--platform sets the first); each new engine starts from the defaults.
 class Application {
 public:
     static RuntimePlatform platform();

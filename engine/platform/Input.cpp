@@ -22,7 +22,8 @@ struct Event {
         TouchEvent,
         KeyDown,
         KeyUp,
-        Text
+        Text,
+        Acceleration
     };
     Event(Kind k, Vector2 p) : kind(k), position(p) {}
     Kind kind;
@@ -32,6 +33,7 @@ struct Event {
     TouchPhase phase = TouchPhase::Began;
     KeyCode key = KeyCode::None;
     std::string text;
+    float z = 0;
 };
 
 struct ExtraTouch {
@@ -49,6 +51,7 @@ struct State {
     bool up[kButtons] = {};
     std::bitset<kKeyCount> keys, keysDown, keysUp;
     std::string text;
+    Vector3 acceleration;
     bool multiTouch = true;
     // The primary touch mirrors button 0.
     bool primaryActive = false;
@@ -138,6 +141,9 @@ void Apply(State& s, const Event& e) {
         case Event::Text:
             s.text += e.text;
             break;
+        case Event::Acceleration:
+            s.acceleration = {e.position.x, e.position.y, e.z};
+            break;
     }
 }
 
@@ -209,6 +215,9 @@ Vector2 Input::mousePosition() {
 }
 Vector2 Input::mouseScrollDelta() {
     return S().scroll;
+}
+Vector3 Input::acceleration() {
+    return S().acceleration;
 }
 
 bool Input::GetMouseButton(int button) {
@@ -325,6 +334,12 @@ void Input::InjectText(std::string_view utf8) {
     Push(std::move(e));
 }
 
+void Input::InjectAcceleration(Vector3 acceleration) {
+    Event e{Event::Acceleration, {acceleration.x, acceleration.y}};
+    e.z = acceleration.z;
+    Push(std::move(e));
+}
+
 void Input::Reset() {
     bool multi = S().multiTouch;
     S() = State{};
@@ -392,5 +407,6 @@ KeyCode Input::KeyFromSdl(int sdlKey) {
 
 void InstallInput(EngineCore& engine) {
     Input::Reset();
+    Input::SetMultiTouchEnabled(true);
     engine.AddModule(std::make_unique<InputModule>());
 }

@@ -126,6 +126,9 @@ public:
     // Off: only the primary touch is reported.
     static void SetMultiTouchEnabled(bool enabled);
 
+    // The device's acceleration in g (zero on the desktop unless injected).
+    static Vector3 acceleration();
+
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
@@ -146,6 +149,8 @@ public:
     static void InjectKeyDown(KeyCode key);
     static void InjectKeyUp(KeyCode key);
     static void InjectText(std::string_view utf8);
+    // Holds from the next frame until changed.
+    static void InjectAcceleration(Vector3 acceleration);
     // Forgets every held button, key and touch (focus lost, or a test starting afresh).
     static void Reset();
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/EngineCore.h"
+
 namespace {
 struct State {
     int width = 540;
@@ -12,7 +14,13 @@ struct State {
     int sleepTimeout = SleepTimeout::SystemSetting;
 };
 State& S() {
+    // Settings belong to one run of the engine: a new engine starts from the defaults.
     static State s;
+    static uint64_t run = 0;
+    if (EngineCore* e = EngineCore::Current(); e && e->runId() != run) {
+        run = e->runId();
+        s = State{};
+    }
     return s;
 }
 }  // namespace

@@ -9,7 +9,7 @@ struct SleepTimeout {
 
 // The game's screen in pixels. The app sets the size from its window (or from --window when
 // headless); the safe area and the dots per inch are settings, so notched phones can be stood in
-// for on the desktop.
+// for on the desktop. Each new engine starts from the defaults (540 x 960).
 class Screen {
 public:
     static int width();

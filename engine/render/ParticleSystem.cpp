@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/render/ParticleSystemRenderer.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -92,6 +94,11 @@ void ParticleSystem::Clear(bool withChildren) {
 void ParticleSystem::Emit(int count) {
     Spawn(count);
     Publish();
+}
+
+// A system is always seen: like a world text, it brings its renderer.
+void ParticleSystem::Awake() {
+    if (!GetComponent<ParticleSystemRenderer>()) gameObject()->AddComponent<ParticleSystemRenderer>();
 }
 
 void ParticleSystem::OnEnable() {

@@ -96,6 +96,7 @@ public:
     float time() const { return time_; }  // seconds into the current cycle
     const std::vector<Particle>& liveParticles() const { return out_; }
 
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
     // Advances by dt seconds; Update calls it with the frame's scaled time.

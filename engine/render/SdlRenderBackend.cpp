@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/Texture2D.h"
 
 static_assert(sizeof(RenderVertex) == sizeof(SDL_Vertex));
@@ -122,6 +123,10 @@ void SdlRenderBackend::Present(const DrawList& list, Color clear, FrameImage* ca
     if (!renderer_) {
         if (capture) *capture = {};
         return;
+    }
+    if (!ownsRenderer_ && vsync_ != QualitySettings::vSyncCount()) {
+        vsync_ = QualitySettings::vSyncCount();
+        SDL_RenderSetVSync(renderer_, vsync_ > 0 ? 1 : 0);
     }
     Color32 c = Color32::From(clear);
     SDL_RenderSetClipRect(renderer_, nullptr);

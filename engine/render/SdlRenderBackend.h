@@ -41,4 +41,5 @@ private:
     SDL_Surface* surface_ = nullptr;
     std::unordered_map<uint64_t, Entry> textures_;
     uint64_t frame_ = 0;
+    int vsync_ = 0;  // windows are made without it
 };

@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
 
 namespace {
+std::set<std::string, std::less<>>& Reported();
+
+// The list belongs to one run of the engine: a new engine starts with "Default" alone.
 std::vector<std::string>& Layers() {
     static std::vector<std::string> layers{"Default"};
+    static uint64_t run = 0;
+    if (EngineCore* e = EngineCore::Current(); e && e->runId() != run) {
+        run = e->runId();
+        layers = {"Default"};
+        Reported().clear();
+    }
     return layers;
 }
 std::set<std::string, std::less<>>& Reported() {

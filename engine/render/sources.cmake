@@ -10,8 +10,10 @@ list(APPEND ENGINE_SOURCES
   render/MeshRenderer.cpp
   render/ParticleSystemRenderer.cpp
   render/RenderModule.cpp
+  render/QualitySettings.cpp
   render/RenderTypes.cpp
   render/Renderer.cpp
+  render/ScreenCapture.cpp
   render/SdlRenderBackend.cpp
   render/SortingLayer.cpp
   render/Sprite.cpp

@@ -7,6 +7,8 @@ class RectTransform;
 class LayoutRebuilder {
 public:
     static void ForceRebuildLayoutImmediate(RectTransform* layoutRoot);
+    // Layouts are rebuilt before every frame is drawn anyway; this is for code that asks.
+    static void MarkLayoutForRebuild(RectTransform*) {}
     // Every layout group and size fitter, outermost first.
     static void RebuildAll();
 };

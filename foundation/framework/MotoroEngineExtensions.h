@@ -21,6 +21,9 @@ public:
         return mask;
     }
 
+    // True when a UI raycast at the pointer hits any UI element; aiming ignores such touches.
+    static bool IsPointerOverUIObject();
+
     // v when its length lies in [minMax.x, minMax.y]; otherwise v's direction at the nearer
     // bound. A zero vector stays zero.
     static Vector2 ClampMagnitude(Vector2 v, Vector2 minMax);

@@ -7,6 +7,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/localization/GameLanguage.h"
 #include "services/ads/AdsController.h"
@@ -24,6 +25,7 @@ Canvas* GameRoomCanvas() {
 }  // namespace
 
 void Globals::Awake() {
+    QualitySettings::SetVSyncCount(0);
     Application::SetTargetFrameRate(60);
     Input::SetMultiTouchEnabled(false);
     Screen::SetSleepTimeout(SleepTimeout::NeverSleep);

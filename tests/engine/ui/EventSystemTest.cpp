@@ -1,3 +1,4 @@
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -115,6 +116,20 @@ TEST_F(EventSystemTest, PressedTintWhileHeld) {
     t.StepSeconds(0.2);
     EXPECT_NEAR(button->targetGraphic()->tint().r, normal.r, 1e-3f);
     Release({270, 800});
+}
+
+TEST_F(EventSystemTest, SpriteSwapShowsThePressedSpriteWhileHeld) {
+    auto pressed = Sprite::CreateShape(FlatShapeDef{});
+    SpriteState states;
+    states.pressedSprite = pressed;
+    button->SetSpriteState(states);
+    button->SetTransition(Selectable::Transition::SpriteSwap);
+    auto* image = button->GetComponent<Image>();
+    Press({270, 480});
+    EXPECT_EQ(image->activeSprite(), pressed);
+    Release({270, 480});
+    EXPECT_EQ(image->activeSprite(), nullptr);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(EventSystemTest, EventsArriveInOrderAndADragStillClicksItsOwnObject) {

@@ -73,9 +73,12 @@ TEST_F(InputTest, KeysAndTypedTextLastOneFrame) {
     EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
     EXPECT_EQ(Input::inputString(), "");
     Input::InjectKeyUp(KeyCode::Escape);
+    Input::InjectAcceleration({0, 6, 0});
     t.Step();
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
     EXPECT_FALSE(Input::anyKey());
+    t.Step();
+    EXPECT_EQ(Input::acceleration(), (Vector3{0, 6, 0}));
 
     struct Case {
         int sdl;
@@ -89,7 +92,8 @@ TEST_F(InputTest, KeysAndTypedTextLastOneFrame) {
 }
 
 TEST(ApplicationTest, OpensOnlyWebAddresses) {
-    LogCapture logs;
+    TestEngine t;
+    LogCapture& logs = t.logs();
     std::vector<std::string> opened;
     Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
     struct Case {
@@ -111,10 +115,16 @@ TEST(ApplicationTest, OpensOnlyWebAddresses) {
     for (const Case& c : cases) EXPECT_EQ(Application::OpenURL(c.url), c.ok) << c.url;
     EXPECT_EQ(opened.size(), 3u);
     EXPECT_TRUE(logs.Contains(LogLevel::Error, "not http or https"));
-    Application::SetUrlOpener(nullptr);
 }
 
-TEST(ApplicationTest, PlatformAndDeviceSettings) {
+TEST(ApplicationTest, PlatformAndDeviceSettingsStartAfreshWithEachEngine) {
+    {
+        TestEngine earlier;
+        Application::SetPlatform(RuntimePlatform::IPhonePlayer);
+        Screen::SetResolution(100, 100);
+    }
+    TestEngine t;
+    EXPECT_EQ(Screen::width(), 540);
     EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
     EXPECT_TRUE(Application::isMobilePlatform());
     RuntimePlatform p;

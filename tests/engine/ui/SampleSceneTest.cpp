@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiTestFixture.h"
@@ -74,7 +75,7 @@ TEST_F(SampleSceneTest, SpritesTextAndButtonShowWhereTheSceneSaysAndThePressShow
 
 TEST_F(SampleSceneTest, ScreenshotsAreSavedAsPng) {
     std::string file = (t.dataDir() / "frame.png").string();
-    render->CaptureNextFrame(file);
+    ASSERT_TRUE(ScreenCapture::CaptureScreenshot(file));
     t.Step();
     auto texture = Texture2D::LoadPng(file);
     ASSERT_TRUE(texture);
