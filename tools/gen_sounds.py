@@ -79,6 +79,24 @@ def win():
     return render(1.2, voice)
 
 
+def splash():
+    # A soft rising chime over a brief breath of noise, for the curtain's first appearance.
+    length = 0.8
+    rng = random.Random(13)
+    notes = [392.0, 587.33, 783.99]
+
+    def voice(t):
+        value = 0.12 * (rng.random() * 2 - 1) * math.exp(-t * 18)
+        for i, freq in enumerate(notes):
+            start = i * 0.08
+            if t >= start:
+                local = t - start
+                value += 0.22 * tone(freq, local) * math.exp(-local * 5)
+        return value * envelope(t, length, attack=0.01, release=0.25)
+
+    return render(length, voice)
+
+
 def loop(beat, bass, melody, seed):
     """One bar per bass note; the melody plays a note per beat. The loop ends where it began."""
     length = beat * len(melody)
@@ -119,6 +137,7 @@ SOUNDS = {
     "win": win,
     "music_menu": music_menu,
     "music_level": music_level,
+    "splash": splash,
 }
 
 

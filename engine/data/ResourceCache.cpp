@@ -223,6 +223,32 @@ void ResourceCache::Release(ResourceRequestBase& r) {
     r.asset_.reset();
 }
 
+void ResourceCache::UnloadUnused() {
+    // Entries may share one owner (a mixer and its groups): they go together, once the cache
+    // holds every reference to it. A dropped asset lets go of what it held, so look again.
+    for (;;) {
+        std::map<std::weak_ptr<void>, std::vector<std::map<Key, Entry>::iterator>,
+                 std::owner_less<>>
+            owners;
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            if (it->second.asset) owners[it->second.asset].push_back(it);
+        // Destroyed only after the pass, so that counts seen in it stay true.
+        std::vector<std::shared_ptr<void>> dropped;
+        for (auto& [owner, group] : owners) {
+            if (owner.use_count() > static_cast<long>(group.size())) continue;
+            bool handled = false;
+            for (auto it : group) handled |= it->second.handles > 0;
+            if (handled) continue;
+            for (auto it : group) {
+                paths_.erase(it->second.key);
+                dropped.push_back(std::move(it->second.asset));
+                entries_.erase(it);
+            }
+        }
+        if (dropped.empty()) return;
+    }
+}
+
 std::string ResourceCache::PathOf(const void* key) const {
     auto it = paths_.find(key);
     return it == paths_.end() ? std::string() : it->second;

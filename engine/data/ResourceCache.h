@@ -31,6 +31,7 @@ public:
     std::shared_ptr<void> Acquire(std::type_index kind, const std::string& path, bool resident);
     void Queue(std::shared_ptr<ResourceRequestBase> request, bool byAddress);
     void Release(ResourceRequestBase& request);
+    void UnloadUnused();
     std::string PathOf(const void* key) const;
     std::string AddressToPath(const std::string& address);
     // Scene files are compiled once per engine; null when the file is not a scene.

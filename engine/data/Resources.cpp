@@ -39,6 +39,10 @@ void Resources::Release(const std::shared_ptr<ResourceRequestBase>& handle) {
     if (ResourceCache* cache = ResourceCache::Current()) cache->Release(*handle);
 }
 
+void Resources::UnloadUnusedAssets() {
+    if (ResourceCache* cache = ResourceCache::Current()) cache->UnloadUnused();
+}
+
 void Resources::RegisterErasedLoader(std::type_index kind, resources_detail::ErasedLoader loader) {
     ResourceCache::RegisterLoader(kind, std::move(loader));
 }

@@ -30,7 +30,8 @@ using ErasedLoader = std::function<Loaded(const std::string& path)>;
 // Assets under the engine's assets folder, by resource path below assets/Resources without the
 // extension ("Prefabs/UI/LoadingCanvas" is assets/Resources/Prefabs/UI/LoadingCanvas.json).
 // Templates (Prefab), data assets (ScriptableObject types) and texts (TextAsset) load here; other
-// engine areas add their kinds with RegisterLoader. Every load of a path yields the same object.
+// engine areas add their kinds with RegisterLoader. Every load of a path yields the same object
+// while it stays loaded.
 //
 // A missing asset loads as null without a message: callers that need it report it (content
 // references do, with their file and JSON path).
@@ -59,6 +60,10 @@ public:
     // Ends the handle's hold on its asset. An asset loaded only through handles is unloaded
     // when the last one is released; one that Load returned stays loaded.
     static void Release(const std::shared_ptr<ResourceRequestBase>& handle);
+    // Drops every loaded asset that nothing but the cache holds any more, whether Load or a
+    // handle loaded it; the next load reads its file again. Held assets, and what they hold,
+    // stay. Data assets that only name each other in a ring stay too.
+    static void UnloadUnusedAssets();
 
     // Lets another engine area load its asset kind (sprites, sounds). The loader gets the
     // resource path and returns null when there is nothing there.

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/data/DataCodecs.h"
 #include "engine/physics/Box2DMath.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsWorld2D.h"
@@ -74,6 +75,28 @@ Collider2D::~Collider2D() {
 
 void Collider2D::Reflect(TypeBuilder<Collider2D>& b) {
     b.Field("isTrigger", &Collider2D::isTrigger_).Field("offset", &Collider2D::offset_);
+    // An asset path in content; a bad one keeps the material the collider had.
+    FieldInfo f;
+    f.name = "sharedMaterial";
+    f.type = typeid(std::shared_ptr<PhysicsMaterial2D>);
+    f.read = [](void* obj, const ordered_json& v, FieldReadContext& ctx) {
+        auto* c = static_cast<Collider2D*>(obj);
+        std::shared_ptr<PhysicsMaterial2D> material = c->heldMaterial_;
+        if (FieldCodec<std::shared_ptr<PhysicsMaterial2D>>::Read(material, v, ctx))
+            c->SetSharedMaterial(std::move(material));
+    };
+    f.write = [](const void* obj, ordered_json& out) {
+        const auto* c = static_cast<const Collider2D*>(obj);
+        PhysicsMaterial2D* m = c->sharedMaterial_.get();
+        // A material made in code travels to copies without ownership, as it was set.
+        std::shared_ptr<PhysicsMaterial2D> material =
+            m && c->heldMaterial_.get() == m
+                ? c->heldMaterial_
+                : std::shared_ptr<PhysicsMaterial2D>(std::shared_ptr<PhysicsMaterial2D>(), m);
+        FieldCodec<std::shared_ptr<PhysicsMaterial2D>>::Write(material, out);
+    };
+    f.address = [](void* obj) -> void* { return &static_cast<Collider2D*>(obj)->heldMaterial_; };
+    b.info().fields.push_back(std::move(f));
 }
 
 void Collider2D::OnEnable() {
@@ -111,7 +134,14 @@ void Collider2D::SetOffset(Vector2 offset) {
 }
 
 void Collider2D::SetSharedMaterial(PhysicsMaterial2D* material) {
+    if (heldMaterial_.get() != material) heldMaterial_.reset();
     sharedMaterial_ = material;
+    Refresh();
+}
+
+void Collider2D::SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material) {
+    sharedMaterial_ = material.get();
+    heldMaterial_ = std::move(material);
     Refresh();
 }
 

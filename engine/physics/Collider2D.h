@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,7 +28,11 @@ public:
     Vector2 offset() const { return offset_; }
     void SetOffset(Vector2 offset);
     PhysicsMaterial2D* sharedMaterial() const { return sharedMaterial_.get(); }
+    // The caller keeps the material alive; the collider falls back to the defaults once it is
+    // destroyed.
     void SetSharedMaterial(PhysicsMaterial2D* material);
+    // Shares ownership of the material, as colliders of content do with a loaded one.
+    void SetSharedMaterial(std::shared_ptr<PhysicsMaterial2D> material);
     // The material's values, or the defaults without one.
     float friction() const;
     float bounciness() const;
@@ -99,6 +104,7 @@ private:
     bool isTrigger_ = false;
     Vector2 offset_;
     Ref<PhysicsMaterial2D> sharedMaterial_;
+    std::shared_ptr<PhysicsMaterial2D> heldMaterial_;  // set when the collider shares ownership
 
     PhysicsWorld2D* world_ = nullptr;
     Rigidbody2D* body_ = nullptr;

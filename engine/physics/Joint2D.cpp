@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/data/DataCodecs.h"
 #include "engine/physics/Box2DMath.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -22,6 +23,21 @@ void Joint2D::Reflect(TypeBuilder<Joint2D>& b) {
     b.Field("enableCollision", &Joint2D::enableCollision_)
         .Field("breakForce", &Joint2D::breakForce_)
         .Field("breakTorque", &Joint2D::breakTorque_);
+    // Through the setter, so that re-targeting a live joint rebuilds it. A template's joint is
+    // built at the first step after it wakes, when its reference already names the body.
+    FieldInfo f;
+    f.name = "connectedBody";
+    f.type = typeid(Ref<Rigidbody2D>);
+    f.read = [](void* obj, const ordered_json& v, FieldReadContext& ctx) {
+        auto* joint = static_cast<Joint2D*>(obj);
+        Ref<Rigidbody2D> body = joint->connectedBody_;
+        if (FieldCodec<Ref<Rigidbody2D>>::Read(body, v, ctx)) joint->SetConnectedBody(body.get());
+    };
+    f.write = [](const void* obj, ordered_json& out) {
+        FieldCodec<Ref<Rigidbody2D>>::Write(static_cast<const Joint2D*>(obj)->connectedBody_, out);
+    };
+    f.address = [](void* obj) -> void* { return &static_cast<Joint2D*>(obj)->connectedBody_; };
+    b.info().fields.push_back(std::move(f));
 }
 
 Rigidbody2D* Joint2D::attachedRigidbody() const {

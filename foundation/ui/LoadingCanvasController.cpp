@@ -8,12 +8,8 @@
 #include "engine/data/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-// The curtain is made at boot, and the game's audio may not be built in yet.
-#if __has_include("foundation/audio/AudioController.h")
 #include "foundation/audio/AudioController.h"
 #include "foundation/audio/AudioIndividualPlayer.h"
-#define ZQ_HAS_GAME_AUDIO 1
-#endif
 
 void LoadingCanvasController::LoadScene(const std::string& sceneName) {
     auto* curtain = Object::FindObjectOfType<LoadingCanvasController>();
@@ -45,11 +41,9 @@ void LoadingCanvasController::Awake() {
     });
     Object::DontDestroyOnLoad(gameObject());
 
-#ifdef ZQ_HAS_GAME_AUDIO
     // Made early in the run, possibly before any audio controller exists.
     if (AudioController* audio = AudioController::instance) audio->SetStartingAudioValues();
     AudioIndividualPlayer::CreateIndividualPlayer(splashscreenSound.get());
-#endif
 
     if (darkBackground) {
         initBackgroundColor = darkBackground->color();
@@ -81,6 +75,7 @@ Routine LoadingCanvasController::FadeIn(std::string scene) {
 
     OnSceneChange.Invoke(scene);
     SceneManager::LoadScene(scene);
+    Resources::UnloadUnusedAssets();
     std::printf("%s\n", scene.c_str());
     std::fflush(stdout);
 }

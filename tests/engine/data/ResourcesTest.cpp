@@ -146,5 +146,115 @@ TEST_F(ResourcesTest, OtherAreasRegisterLoadersForTheirAssetKinds) {
     EXPECT_FALSE(Resources::Load<Glyph>("Texts/none"));
 }
 
+// Content files that a test rewrites between loads, to tell a cached asset from a fresh one.
+class UnloadTest : public ScratchTest {
+protected:
+    // next: the name of another data asset of the folder, or "" for none.
+    void WriteStats(const std::string& name, int level, const std::string& next) {
+        std::string nextPath = next.empty() ? "" : "Data/" + next;
+        Write("Resources/Data/" + name + ".json", R"({"type": "Tests.Stats", "level": )" +
+                                                      std::to_string(level) + R"(, "next": ")" +
+                                                      nextPath + R"("})");
+    }
+    void WriteText(const std::string& name, const std::string& text) {
+        Write("Resources/Texts/" + name + ".txt", text);
+    }
+    static int Level(const std::string& name) {
+        auto stats = Resources::Load<Stats>("Data/" + name);
+        return stats ? stats->level : -1;
+    }
+    static std::string Text(const std::string& name) {
+        auto text = Resources::Load<TextAsset>("Texts/" + name);
+        return text ? text->text() : "(none)";
+    }
+};
+
+TEST_F(UnloadTest, HeldAssetsStayAndTheRestReloadFromTheirFiles) {
+    const std::vector<std::pair<std::string, std::string>> stats = {
+        {"Held", "Named"}, {"Named", ""}, {"Loose", ""}, {"Chain", "ChainEnd"}, {"ChainEnd", ""}};
+    for (const auto& [name, next] : stats) WriteStats(name, 1, next);
+    for (const char* name : {"OnObject", "ByHandle", "Loose"}) WriteText(name, "one");
+
+    std::shared_ptr<Stats> held = Resources::Load<Stats>("Data/Held");
+    ASSERT_TRUE(held && held->next);
+    std::weak_ptr<Stats> loose = Resources::Load<Stats>("Data/Loose");
+    ASSERT_EQ(Level("Chain"), 1);
+    auto* onObject = GameObject::Create("Holder")->AddComponent<AllKinds>();
+    onObject->note = Resources::Load<TextAsset>("Texts/OnObject");
+    auto handle = Resources::LoadAsync<TextAsset>("Texts/ByHandle");
+    t.Step();
+    ASSERT_TRUE(handle->asset());
+    ASSERT_EQ(Text("Loose"), "one");
+
+    for (const auto& [name, next] : stats) WriteStats(name, 2, next);
+    for (const char* name : {"OnObject", "ByHandle", "Loose"}) WriteText(name, "two");
+    EXPECT_EQ(Level("Loose"), 1) << "still the cached load";
+
+    Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(loose.expired());
+    EXPECT_EQ(Resources::Load<Stats>("Data/Held"), held);
+    EXPECT_EQ(held->level, 1);
+    EXPECT_EQ(Resources::Load<Stats>("Data/Named"), held->next) << "named by a held data asset";
+    EXPECT_EQ(Level("Loose"), 2);
+    EXPECT_EQ(Level("Chain"), 2);
+    EXPECT_EQ(Level("ChainEnd"), 2) << "freed by the asset that named it, in the same call";
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/OnObject"), onObject->note);
+    EXPECT_EQ(Text("OnObject"), "one");
+    EXPECT_EQ(Text("ByHandle"), "one");
+    EXPECT_EQ(Text("Loose"), "two");
+    EXPECT_EQ(Resources::PathOf(Resources::Load<Stats>("Data/Loose")), "Data/Loose");
+
+    // Let go of everything: the next call drops it all.
+    held.reset();
+    Object::Destroy(onObject->gameObject());
+    t.Step();
+    Resources::Release(handle);
+    EXPECT_EQ(Text("ByHandle"), "one") << "a handle's asset that Load returned stays cached";
+    Resources::UnloadUnusedAssets();
+    EXPECT_EQ(Level("Held"), 2);
+    EXPECT_EQ(Level("Named"), 2);
+    EXPECT_EQ(Text("OnObject"), "two");
+    EXPECT_EQ(Text("ByHandle"), "two");
+    EXPECT_EQ(t.logs().Count(LogLevel::Error), 0) << t.logs().Dump();
+}
+
+// An asset loaded as a part of another, as mixer groups are parts of their mixer.
+struct Cell {
+    int column = 0;
+};
+struct Sheet {
+    std::string text;
+    Cell first;
+};
+
+TEST_F(UnloadTest, AssetsSharingOneOwnerStayWhileAnyIsHeld) {
+    Resources::RegisterLoader<Sheet>([](const std::string& path) -> std::shared_ptr<Sheet> {
+        auto text = Resources::Load<TextAsset>(path);
+        if (!text) return nullptr;
+        auto sheet = std::make_shared<Sheet>();
+        sheet->text = text->text();
+        return sheet;
+    });
+    Resources::RegisterLoader<Cell>([](const std::string& path) -> std::shared_ptr<Cell> {
+        auto sheet = Resources::Load<Sheet>(path);
+        return sheet ? std::shared_ptr<Cell>(sheet, &sheet->first) : nullptr;
+    });
+    WriteText("Sheet", "one");
+    std::shared_ptr<Cell> cell = Resources::Load<Cell>("Texts/Sheet");
+    ASSERT_TRUE(cell);
+    std::weak_ptr<Sheet> sheet = Resources::Load<Sheet>("Texts/Sheet");
+    WriteText("Sheet", "two");
+
+    Resources::UnloadUnusedAssets();
+    ASSERT_FALSE(sheet.expired()) << "the held part keeps its whole";
+    EXPECT_EQ(Resources::Load<Sheet>("Texts/Sheet"), sheet.lock());
+    EXPECT_EQ(Resources::Load<Cell>("Texts/Sheet"), cell);
+
+    cell.reset();
+    Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(sheet.expired());
+    EXPECT_EQ(Resources::Load<Sheet>("Texts/Sheet")->text, "two");
+}
+
 }  // namespace
 }  // namespace datatest

@@ -2,17 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioTypes.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "engine/data/ContentLoading.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/Resources.h"
+#include "engine/data/TextAsset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/audio/AudioController.h"
+#include "foundation/audio/FoundationAudioTypes.h"
 #include "foundation/framework/Singleton.h"
+#include "foundation/save/UserPreferences.h"
 #include "foundation/ui/FoundationUiTypes.h"
 #include "tests/support/TestEngine.h"
 
@@ -32,7 +43,9 @@ protected:
         registry.Get<RectTransform>();
         registry.Get<Canvas>();
         registry.Get<Image>();
-        registry.Get<AudioSource>();
+        // The template's splash sound needs the audio loaders, as in the game.
+        RegisterAudioTypes(registry);
+        RegisterFoundationAudioTypes(registry);
         RegisterFoundationUiTypes(registry);
         LoadingCanvasController::OnSceneChange.Clear();
         LoadingCanvasController::OnSceneChange.Add([this](std::string scene) {
@@ -59,6 +72,7 @@ protected:
 };
 
 TEST_F(CurtainWithContent, FadesInAnnouncesLoadsThenFadesOut) {
+    std::weak_ptr<TextAsset> unused = Resources::Load<TextAsset>("Prefabs/UI/LoadingCanvas");
     int64_t start = Time::frameCount();
     LoadingCanvasController::LoadScene("MainMenu");
     LoadingCanvasController* curtain = Find();
@@ -69,8 +83,10 @@ TEST_F(CurtainWithContent, FadesInAnnouncesLoadsThenFadesOut) {
     engine.Step(30);
     EXPECT_NEAR(Alpha(curtain), 0.5f, 0.05f) << "darkens over one second at speed 1";
     EXPECT_TRUE(announced.empty());
+    EXPECT_FALSE(unused.expired());
 
     ASSERT_TRUE(engine.StepUntil([] { return SceneManager::GetActiveScene().name == "MainMenu"; }));
+    EXPECT_TRUE(unused.expired()) << "assets nothing holds are unloaded after the load";
     ASSERT_EQ(announced.size(), 1u);
     EXPECT_EQ(announced[0].scene, "MainMenu");
     EXPECT_NE(announced[0].activeThen, "MainMenu") << "announced before the load";
@@ -117,6 +133,48 @@ TEST_F(CurtainWithContent, DirectLoadsFadeOutWithoutAnnouncing) {
     ASSERT_TRUE(engine.StepUntil([&] { return !curtain->canvas->enabled(); }, 1.5));
     EXPECT_EQ(SceneManager::GetActiveScene().name, "GameRoom");
     EXPECT_EQ(announced.size(), 1u);
+}
+
+TEST_F(Curtain, SplashPlaysOnceWhenMadeAndHeedsTheSavedSoundOption) {
+    for (bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "sound on" : "sound off");
+        SingletonRegistry::ResetAllForTests();
+        TestEngine engine;
+        InstallContentLoading(engine.engine());
+        UserPreferences* preferences = UserPreferences::instance();
+        preferences->initialized = true;
+        preferences->playerData.sound = sound;
+        // Made in the same frame as the curtain, so only the curtain can have applied the option.
+        auto controller = Resources::Load<Prefab>("Prefabs/Audio/AudioController");
+        ASSERT_TRUE(controller);
+        ASSERT_NE(Instantiate(*controller), nullptr);
+        ASSERT_TRUE(AudioController::instance);
+        auto& backend = static_cast<SilentAudioBackend&>(AudioModule::Require().backend());
+
+        LoadingCanvasController::LoadScene("MainMenu");
+        ASSERT_EQ(backend.played().size(), 1u);
+        const PlayedSound& splash = backend.played()[0];
+        EXPECT_EQ(splash.clip, "splash");
+        EXPECT_EQ(splash.info.source, "SplashSound");
+        EXPECT_EQ(splash.info.group, "Effects");
+        if (sound) {
+            EXPECT_GT(splash.params.gain, 0.5f);
+        } else {
+            EXPECT_EQ(splash.params.gain, 0.0f);
+        }
+
+        ASSERT_TRUE(
+            engine.StepUntil([] { return SceneManager::GetActiveScene().name == "MainMenu"; }));
+        engine.StepSeconds(1.5);
+        LoadingCanvasController::LoadScene("GameRoom");
+        ASSERT_TRUE(
+            engine.StepUntil([] { return SceneManager::GetActiveScene().name == "GameRoom"; }));
+        EXPECT_EQ(std::count_if(backend.played().begin(), backend.played().end(),
+                                [](const PlayedSound& s) { return s.clip == "splash"; }),
+                  1)
+            << "once per run";
+        EXPECT_EQ(engine.logs().Count(LogLevel::Error), 0) << engine.logs().Dump();
+    }
 }
 
 // A content folder with the scenes but no curtain template.
