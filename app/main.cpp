@@ -22,5 +22,6 @@ int main(int argc, char** argv) {
 
     App app;
     bool silent = options.headless;
-    return app.Run(options, [silent](EngineCore& engine) { InstallEngineServices(engine, silent); });
+    return app.Run(options,
+                   [silent](EngineCore& engine) { InstallEngineServices(engine, silent); });
 }

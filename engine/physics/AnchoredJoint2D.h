@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/physics/Joint2D.h"
 
-struct b2Vec2;
+#include <box2d/b2_body.h>
 
 // A joint with an anchor in its own object's local space and one in the connected object's
 // (in world space when it is tied to the world). With autoConfigureConnectedAnchor (on by
@@ -24,6 +24,16 @@ public:
 protected:
     // World positions of both anchors; updates connectedAnchor when automatic.
     void ResolveAnchors(Vector2& own, Vector2& connected);
+    // The part every Box2D joint definition shares: the bodies (the connected one is A), the
+    // anchors in each body's frame and whether the two bodies still collide.
+    template <class Def>
+    void FillBodies(Def& def, b2Body* other, b2Body* body, Vector2 own, Vector2 connected) const {
+        def.bodyA = other;
+        def.bodyB = body;
+        def.localAnchorA = other->GetLocalPoint({connected.x, connected.y});
+        def.localAnchorB = body->GetLocalPoint({own.x, own.y});
+        def.collideConnected = enableCollision();
+    }
 
 private:
     Vector2 anchor_;

@@ -33,13 +33,9 @@ b2Joint* DistanceJoint2D::Create(b2World& world, b2Body* other, b2Body* body) {
     ResolveAnchors(own, connected);
     if (autoConfigureDistance_) distance_ = std::max(Vector2::Distance(own, connected), 0.005f);
     b2DistanceJointDef def;
-    def.bodyA = other;
-    def.bodyB = body;
-    def.localAnchorA = other->GetLocalPoint(ToB2(connected));
-    def.localAnchorB = body->GetLocalPoint(ToB2(own));
+    FillBodies(def, other, body, own, connected);
     def.length = distance_;
     def.maxLength = distance_;
     def.minLength = maxDistanceOnly_ ? 0 : distance_;
-    def.collideConnected = enableCollision();
     return world.CreateJoint(&def);
 }

@@ -26,12 +26,8 @@ b2Joint* FixedJoint2D::Create(b2World& world, b2Body* other, b2Body* body) {
     Vector2 own, connected;
     ResolveAnchors(own, connected);
     b2WeldJointDef def;
-    def.bodyA = other;
-    def.bodyB = body;
-    def.localAnchorA = other->GetLocalPoint(ToB2(connected));
-    def.localAnchorB = body->GetLocalPoint(ToB2(own));
+    FillBodies(def, other, body, own, connected);
     def.referenceAngle = body->GetAngle() - other->GetAngle();
-    def.collideConnected = enableCollision();
     if (frequency_ > 0)
         b2AngularStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, other, body);
     return world.CreateJoint(&def);

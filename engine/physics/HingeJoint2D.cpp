@@ -18,12 +18,8 @@ b2Joint* HingeJoint2D::Create(b2World& world, b2Body* other, b2Body* body) {
     Vector2 own, connected;
     ResolveAnchors(own, connected);
     b2RevoluteJointDef def;
-    def.bodyA = other;
-    def.bodyB = body;
-    def.localAnchorA = other->GetLocalPoint(ToB2(connected));
-    def.localAnchorB = body->GetLocalPoint(ToB2(own));
+    FillBodies(def, other, body, own, connected);
     def.referenceAngle = body->GetAngle() - other->GetAngle();
-    def.collideConnected = enableCollision();
     b2Joint* j = world.CreateJoint(&def);
     auto* r = static_cast<b2RevoluteJoint*>(j);
     r->EnableMotor(useMotor_);

@@ -35,15 +35,11 @@ b2Joint* SliderJoint2D::Create(b2World& world, b2Body* other, b2Body* body) {
         angle_ = std::atan2(along.y, along.x) * Mathf::Rad2Deg;
     float a = angle_ * Mathf::Deg2Rad;
     b2PrismaticJointDef def;
-    def.bodyA = other;
-    def.bodyB = body;
-    def.localAnchorA = other->GetLocalPoint(ToB2(connected));
-    def.localAnchorB = body->GetLocalPoint(ToB2(own));
+    FillBodies(def, other, body, own, connected);
     b2Vec2 axis = other->GetLocalVector(b2Vec2(std::cos(a), std::sin(a)));
     axis.Normalize();
     def.localAxisA = axis;
     def.referenceAngle = body->GetAngle() - other->GetAngle();
-    def.collideConnected = enableCollision();
     b2Joint* j = world.CreateJoint(&def);
     auto* p = static_cast<b2PrismaticJoint*>(j);
     p->EnableMotor(useMotor_);

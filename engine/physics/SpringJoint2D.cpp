@@ -39,12 +39,8 @@ b2Joint* SpringJoint2D::Create(b2World& world, b2Body* other, b2Body* body) {
     ResolveAnchors(own, connected);
     if (autoConfigureDistance_) distance_ = std::max(Vector2::Distance(own, connected), 0.005f);
     b2DistanceJointDef def;
-    def.bodyA = other;
-    def.bodyB = body;
-    def.localAnchorA = other->GetLocalPoint(ToB2(connected));
-    def.localAnchorB = body->GetLocalPoint(ToB2(own));
+    FillBodies(def, other, body, own, connected);
     def.length = distance_;
-    def.collideConnected = enableCollision();
     if (frequency_ > 0) {
         b2LinearStiffness(def.stiffness, def.damping, frequency_, dampingRatio_, other, body);
         def.minLength = 0;

@@ -7,14 +7,14 @@
 float SimpleTween::Evaluate(Ease ease, float t) {
     // The same standard curves as the engine's tweens, in this class's order.
     static constexpr ::Ease kCurves[] = {
-        ::Ease::Linear,       ::Ease::InQuad,      ::Ease::OutQuad,      ::Ease::InOutQuad,
-        ::Ease::InCubic,      ::Ease::OutCubic,    ::Ease::InOutCubic,   ::Ease::InQuart,
-        ::Ease::OutQuart,     ::Ease::InOutQuart,  ::Ease::InQuint,      ::Ease::OutQuint,
-        ::Ease::InOutQuint,   ::Ease::InSine,      ::Ease::OutSine,      ::Ease::InOutSine,
-        ::Ease::InCirc,       ::Ease::OutCirc,     ::Ease::InOutCirc,    ::Ease::InExpo,
-        ::Ease::OutExpo,      ::Ease::InOutExpo,   ::Ease::InElastic,    ::Ease::OutElastic,
-        ::Ease::InOutElastic, ::Ease::InBack,      ::Ease::OutBack,      ::Ease::InOutBack,
-        ::Ease::InBounce,     ::Ease::OutBounce,   ::Ease::InOutBounce,
+        ::Ease::Linear,       ::Ease::InQuad,     ::Ease::OutQuad,     ::Ease::InOutQuad,
+        ::Ease::InCubic,      ::Ease::OutCubic,   ::Ease::InOutCubic,  ::Ease::InQuart,
+        ::Ease::OutQuart,     ::Ease::InOutQuart, ::Ease::InQuint,     ::Ease::OutQuint,
+        ::Ease::InOutQuint,   ::Ease::InSine,     ::Ease::OutSine,     ::Ease::InOutSine,
+        ::Ease::InCirc,       ::Ease::OutCirc,    ::Ease::InOutCirc,   ::Ease::InExpo,
+        ::Ease::OutExpo,      ::Ease::InOutExpo,  ::Ease::InElastic,   ::Ease::OutElastic,
+        ::Ease::InOutElastic, ::Ease::InBack,     ::Ease::OutBack,     ::Ease::InOutBack,
+        ::Ease::InBounce,     ::Ease::OutBounce,  ::Ease::InOutBounce,
     };
     auto index = static_cast<size_t>(ease);
     if (index >= std::size(kCurves)) return t;

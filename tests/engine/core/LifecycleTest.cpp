@@ -197,7 +197,8 @@ TEST_F(LifecycleTest, SceneLoadDestroysOnlyWokenComponentsAndKeepsPersistentObje
     std::vector<std::string> notices;
     SceneManager::AddActiveSceneChanged(
         [&](Scene from, Scene to) { notices.push_back("changed:" + from.name + ">" + to.name); });
-    SceneManager::AddSceneLoaded([&](Scene s, LoadSceneMode) { notices.push_back("loaded:" + s.name); });
+    SceneManager::AddSceneLoaded(
+        [&](Scene s, LoadSceneMode) { notices.push_back("loaded:" + s.name); });
     SceneManager::LoadScene("MainMenu");
     t.Step();
     EXPECT_FALSE(scene);

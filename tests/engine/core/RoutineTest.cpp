@@ -43,7 +43,8 @@ public:
     }
     Routine Fixed() {
         co_await WaitForFixedUpdate();
-        steps.push_back("fixed@" + std::to_string(Time::frameCount()) + (Time::inFixedTimeStep() ? "-in" : ""));
+        steps.push_back("fixed@" + std::to_string(Time::frameCount()) +
+                        (Time::inFixedTimeStep() ? "-in" : ""));
         co_await WaitForEndOfFrame();
         steps.push_back("eof");
     }
