@@ -60,17 +60,22 @@ void LoadingCanvasController::SetBackgroundColor(Color color) {
     if (darkBackground) darkBackground->SetColor(color);
 }
 
-Routine LoadingCanvasController::FadeIn(std::string scene) {
+Routine LoadingCanvasController::Fade(float fromAlpha, float toAlpha, float speed) {
     Color from = initBackgroundColor;
-    from.a = 0;
+    from.a = fromAlpha;
     Color to = initBackgroundColor;
-    to.a = 1;
+    to.a = toAlpha;
     float t = 0;
     do {
         SetBackgroundColor(Color::Lerp(from, to, t));
         co_await NextFrame();
-        t += Time::deltaTime() * inAnimationSpeed;
+        t += Time::deltaTime() * speed;
     } while (t < 1);
+    SetBackgroundColor(to);
+}
+
+Routine LoadingCanvasController::FadeIn(std::string scene) {
+    co_await Fade(0, 1, inAnimationSpeed);
     SetBackgroundColor(initBackgroundColor);
 
     OnSceneChange.Invoke(scene);
@@ -81,17 +86,7 @@ Routine LoadingCanvasController::FadeIn(std::string scene) {
 }
 
 Routine LoadingCanvasController::FadeOut() {
-    Color from = initBackgroundColor;
-    from.a = 1;
-    Color to = initBackgroundColor;
-    to.a = 0;
-    float t = 0;
-    do {
-        SetBackgroundColor(Color::Lerp(from, to, t));
-        co_await NextFrame();
-        t += Time::deltaTime() * outAnimationSpeed;
-    } while (t < 1);
-    SetBackgroundColor(to);
+    co_await Fade(1, 0, outAnimationSpeed);
     if (canvas) canvas->SetEnabled(false);
 }
 

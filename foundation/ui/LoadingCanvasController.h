@@ -37,6 +37,7 @@ public:
 
 private:
     // Each fade in loads the scene it was started for.
+    Routine Fade(float fromAlpha, float toAlpha, float speed);
     Routine FadeIn(std::string scene);
     Routine FadeOut();
     void SetBackgroundColor(Color color);
