@@ -1,5 +1,6 @@
 #include "app/GameSetup.h"
 
+#include "content/ContentTypes.h"
 #include "foundation/FoundationTypes.h"
 #include "level/LevelTypes.h"
 #include "platform/PlatformTypes.h"
@@ -8,4 +9,5 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterPlatformTypes(registry);
     RegisterFoundationTypes(registry);
     RegisterLevelTypes(registry);
+    RegisterContentTypes(registry);
 }

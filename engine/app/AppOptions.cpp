@@ -27,13 +27,14 @@ bool AppOptions::Parse(const std::vector<std::string>& args, AppOptions& out, st
             out.offline = true;
         } else if (a == "--frames") {
             if (!value(v)) return false;
-            if (!ParseInt(v, out.frames) || out.frames < 0) return error = "--frames takes a whole number", false;
+            if (!ParseInt(v, out.frames) || out.frames < 0)
+                return error = "--frames takes a whole number", false;
         } else if (a == "--window") {
             if (!value(v)) return false;
             size_t x = v.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) ||
-                w <= 0 || h <= 0)
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) ||
+                !ParseInt(v.substr(x + 1), h) || w <= 0 || h <= 0)
                 return error = "--window takes WIDTHxHEIGHT", false;
             out.windowWidth = w;
             out.windowHeight = h;

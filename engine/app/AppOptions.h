@@ -10,9 +10,9 @@ struct AppOptions {
     int windowWidth = 540;
     int windowHeight = 960;
     std::string screenshotFile;
-    std::string dataDir;      // empty: the user's data directory
-    std::string assetsDir;    // empty: the built-in assets folder
-    std::string platform;     // empty: the default platform kind
+    std::string dataDir;    // empty: the user's data directory
+    std::string assetsDir;  // empty: the built-in assets folder
+    std::string platform;   // empty: the default platform kind
     std::string firstScene = "Boot";
     bool offline = false;
     std::optional<unsigned> seed;

@@ -29,10 +29,15 @@ RoutineTask::~RoutineTask() {
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) it->destroy();
 }
 
-ConstructionScope::ConstructionScope() { EngineCore::Get().BeginConstruction(); }
-ConstructionScope::~ConstructionScope() { EngineCore::Get().EndConstruction(); }
+ConstructionScope::ConstructionScope() {
+    EngineCore::Get().BeginConstruction();
+}
+ConstructionScope::~ConstructionScope() {
+    EngineCore::Get().EndConstruction();
+}
 
-EngineCore::EngineCore(Clock& clock, Settings settings) : clock_(clock), settings_(std::move(settings)) {
+EngineCore::EngineCore(Clock& clock, Settings settings)
+    : clock_(clock), settings_(std::move(settings)) {
     if (current) Log::Warning("A second engine was created; the newest one is current.");
     current = this;
     runId_ = ++runCounter;
@@ -46,7 +51,9 @@ EngineCore::~EngineCore() {
     if (current == this) current = nullptr;
 }
 
-EngineCore* EngineCore::Current() { return current; }
+EngineCore* EngineCore::Current() {
+    return current;
+}
 
 EngineCore& EngineCore::Get() {
     if (!current) {
@@ -78,7 +85,8 @@ GameObject* EngineCore::NewObject(std::string name, Transform* parent) {
     return go;
 }
 
-Component* EngineCore::Attach(GameObject& go, std::unique_ptr<Component> owned, const TypeInfo& type) {
+Component* EngineCore::Attach(GameObject& go, std::unique_ptr<Component> owned,
+                              const TypeInfo& type) {
     Component* c = owned.get();
     c->gameObject_ = &go;
     c->SetTypeInfo(&type);
@@ -127,7 +135,9 @@ void EngineCore::Wake(GameObject& go) {
     }
 }
 
-void EngineCore::BeginConstruction() { ++constructionDepth_; }
+void EngineCore::BeginConstruction() {
+    ++constructionDepth_;
+}
 
 void EngineCore::EndConstruction() {
     if (--constructionDepth_ > 0) return;
@@ -305,7 +315,8 @@ void EngineCore::FreeGraveyard() {
 void EngineCore::DestroyAll() {
     for (GameObject* go : objects_) {
         if (!go) continue;
-        for (auto& c : go->components_) Guard(c.get(), "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+        for (auto& c : go->components_)
+            Guard(c.get(), "OnApplicationQuit", [&] { c->OnApplicationQuit(); });
     }
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* go = objects_[i];
@@ -322,7 +333,8 @@ void EngineCore::DestroyAll() {
 
 void EngineCore::MakePersistent(GameObject& go) {
     if (go.transform_->parent_) {
-        Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        Log::Warning(
+            "DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
         return;
     }
     SetSceneOfSubtree(go, kPersistentScene);
@@ -330,7 +342,8 @@ void EngineCore::MakePersistent(GameObject& go) {
 
 void EngineCore::SetSceneOfSubtree(GameObject& go, int handle) {
     go.sceneHandle_ = handle;
-    for (Transform* child : go.transform_->children_) SetSceneOfSubtree(*child->gameObject(), handle);
+    for (Transform* child : go.transform_->children_)
+        SetSceneOfSubtree(*child->gameObject(), handle);
 }
 
 // ---- the frame ----
@@ -426,7 +439,8 @@ void EngineCore::MergePendingLists() {
 
 void EngineCore::RunList(List list) {
     MergePendingLists();
-    static constexpr const char* kNames[kListCount] = {"Update", "FixedUpdate", "LateUpdate", "OnGUI"};
+    static constexpr const char* kNames[kListCount] = {"Update", "FixedUpdate", "LateUpdate",
+                                                       "OnGUI"};
     auto& entries = lists_[list];
     // Entries added during the pass wait in pendingLists_, so indexes stay valid.
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -436,11 +450,20 @@ void EngineCore::RunList(List list) {
             continue;
         try {
             switch (list) {
-                case kUpdate: c->Update(); break;
-                case kFixedUpdate: c->FixedUpdate(); break;
-                case kLateUpdate: c->LateUpdate(); break;
-                case kOnGUI: c->OnGUI(); break;
-                default: break;
+                case kUpdate:
+                    c->Update();
+                    break;
+                case kFixedUpdate:
+                    c->FixedUpdate();
+                    break;
+                case kLateUpdate:
+                    c->LateUpdate();
+                    break;
+                case kOnGUI:
+                    c->OnGUI();
+                    break;
+                default:
+                    break;
             }
         } catch (const std::exception& e) {
             LogCallbackException(c, kNames[list], e.what());
@@ -450,7 +473,9 @@ void EngineCore::RunList(List list) {
     }
 }
 
-void EngineCore::RunOnGUI() { RunList(kOnGUI); }
+void EngineCore::RunOnGUI() {
+    RunList(kOnGUI);
+}
 
 void EngineCore::SetApplicationPaused(bool paused) {
     for (size_t i = 0; i < objects_.size(); ++i) {
@@ -534,7 +559,8 @@ void EngineCore::ApplySceneLoad() {
     Scene old = ActiveScene();
     for (size_t i = 0; i < objects_.size(); ++i) {
         GameObject* go = objects_[i];
-        if (go && !go->IsDestroyed() && go->sceneHandle_ != kPersistentScene && !go->transform_->parent_)
+        if (go && !go->IsDestroyed() && go->sceneHandle_ != kPersistentScene &&
+            !go->transform_->parent_)
             DestroyObjectNow(*go);
     }
     // Destroy callbacks of the old scene may have created objects in it; they go too.
@@ -700,8 +726,8 @@ void EngineCore::StepRoutines(WaitKind phase) {
 
 void EngineCore::AddInvoke(MonoBehaviour& owner, std::string method, double delay, double rate) {
     if (owner.IsDestroyRequested()) return;
-    invokes_.push_back({&owner, owner.lifeToken(), std::move(method), time_.time + std::max(0.0, delay),
-                        rate});
+    invokes_.push_back(
+        {&owner, owner.lifeToken(), std::move(method), time_.time + std::max(0.0, delay), rate});
 }
 
 void EngineCore::CancelInvokes(const MonoBehaviour& owner, std::string_view method, bool all) {

@@ -4,7 +4,9 @@
 
 namespace field_detail {
 
-std::string TypeNameOf(const ordered_json& v) { return v.type_name(); }
+std::string TypeNameOf(const ordered_json& v) {
+    return v.type_name();
+}
 
 void Mismatch(FieldReadContext& ctx, const char* expected, const ordered_json& v) {
     ctx.Error(std::string("expected ") + expected + ", found " + v.type_name());

@@ -79,7 +79,8 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
                 if (i < 0 || static_cast<uint64_t>(i) > static_cast<uint64_t>(Limits::max()))
                     return OutOfRange(ctx, v);
             } else {
-                if (i < static_cast<int64_t>(Limits::min()) || i > static_cast<int64_t>(Limits::max()))
+                if (i < static_cast<int64_t>(Limits::min()) ||
+                    i > static_cast<int64_t>(Limits::max()))
                     return OutOfRange(ctx, v);
             }
             f = static_cast<I>(i);
@@ -88,8 +89,10 @@ struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I
         if (v.is_number_float()) {
             double d = v.get<double>();
             if (std::floor(d) == d) {
-                // Compare in double: the limits of 64-bit types round up, so the upper bound is open.
-                if (!(d >= static_cast<double>(Limits::min()) && d < static_cast<double>(Limits::max()) + 1.0))
+                // Compare in double: the limits of 64-bit types round up, so the upper bound is
+                // open.
+                if (!(d >= static_cast<double>(Limits::min()) &&
+                      d < static_cast<double>(Limits::max()) + 1.0))
                     return OutOfRange(ctx, v);
                 f = static_cast<I>(d);
                 return true;
@@ -111,7 +114,8 @@ struct FieldCodec<float> {
     static bool Read(float& f, const ordered_json& v, FieldReadContext& ctx) {
         double d = 0;
         if (!field_detail::ReadReal(v, d)) return field_detail::Mismatch(ctx, "a number", v), false;
-        if (std::isfinite(d) && std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        if (std::isfinite(d) &&
+            std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
             ctx.Error("the number " + v.dump() + " is out of range for float");
             return false;
         }
@@ -220,8 +224,8 @@ void WriteFields(const TypeInfo& info, const void* obj, ordered_json& out);
 
 // Nested plain records (types with Reflect that are not engine objects).
 template <class R>
-struct FieldCodec<R, std::enable_if_t<std::is_class_v<R> && HasReflect<R> &&
-                                      !std::is_base_of_v<Object, R>>> {
+struct FieldCodec<
+    R, std::enable_if_t<std::is_class_v<R> && HasReflect<R> && !std::is_base_of_v<Object, R>>> {
     static bool Read(R& f, const ordered_json& v, FieldReadContext& ctx) {
         if (!v.is_object()) return field_detail::Mismatch(ctx, "an object", v), false;
         ReadFields(TypeRegistry::Instance().Get<R>(), &f, v, ctx);

@@ -64,7 +64,8 @@ GameObject* FindByPath(std::string_view path) {
     size_t slash = path.find('/');
     std::string_view rootName = path.substr(0, slash);
     for (GameObject* go : EngineCore::Get().objects()) {
-        if (!go || go->IsDestroyed() || !go->activeInHierarchy() || go->transform()->parent()) continue;
+        if (!go || go->IsDestroyed() || !go->activeInHierarchy() || go->transform()->parent())
+            continue;
         if (go->name() != rootName) continue;
         if (slash == std::string_view::npos) return go;
         if (Transform* t = go->transform()->Find(path.substr(slash + 1))) {
@@ -96,7 +97,8 @@ GameObject* GameObject::FindWithTag(std::string_view tag) {
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
     for (GameObject* go : EngineCore::Get().objects()) {
-        if (go && !go->IsDestroyed() && go->activeInHierarchy() && go->tag_ == tag) found.push_back(go);
+        if (go && !go->IsDestroyed() && go->activeInHierarchy() && go->tag_ == tag)
+            found.push_back(go);
     }
     return found;
 }

@@ -52,7 +52,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Calls the named registered method on every component of this object that has it.
-    void SendMessage(std::string_view method, const std::any& arg = {}, bool requireReceiver = true);
+    void SendMessage(std::string_view method, const std::any& arg = {},
+                     bool requireReceiver = true);
 
     // The first active object with this name; a name with '/' is a path from a root.
     static GameObject* Find(std::string_view name);

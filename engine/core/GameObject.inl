@@ -1,7 +1,6 @@
 #pragma once
 // Templates of GameObject and Component that need Transform; included at the end of Transform.h.
 
-
 template <class T, class Visit>
 bool GameObject::VisitDown(const GameObject* go, bool includeInactive, Visit&& visit) {
     if (!includeInactive && !go->activeInHierarchy_) return false;

@@ -17,14 +17,20 @@ bool consoleEnabled = true;
 int nextSinkId = 1;
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Log::Write(LogLevel level, std::string_view message) {
     std::string text(message);
     if (consoleEnabled) {
-        const char* prefix = level == LogLevel::Error ? "error: "
+        const char* prefix = level == LogLevel::Error     ? "error: "
                              : level == LogLevel::Warning ? "warning: "
                                                           : "";
         std::fprintf(stderr, "%s%s\n", prefix, text.c_str());
@@ -45,4 +51,6 @@ void Log::RemoveSink(int id) {
     std::erase_if(sinks, [id](const SinkEntry& e) { return e.id == id; });
 }
 
-void Log::SetConsoleEnabled(bool enabled) { consoleEnabled = enabled; }
+void Log::SetConsoleEnabled(bool enabled) {
+    consoleEnabled = enabled;
+}

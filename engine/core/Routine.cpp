@@ -3,7 +3,9 @@
 #include "engine/core/EngineCore.h"
 
 namespace {
-const EngineCore::TimeState& Now() { return EngineCore::Get().timeState(); }
+const EngineCore::TimeState& Now() {
+    return EngineCore::Get().timeState();
+}
 }  // namespace
 
 RoutinePromise::Suspend RoutinePromise::await_transform(WaitForSeconds w) {

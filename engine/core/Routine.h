@@ -65,9 +65,9 @@ struct RoutinePromise {
 
     // Anything with isDone() (asset loads, web requests), held by shared_ptr.
     template <class Op>
-        requires requires(const Op& op) {
-            { op.isDone() } -> std::convertible_to<bool>;
-        }
+    requires requires(const Op& op) {
+        { op.isDone() } -> std::convertible_to<bool>;
+    }
     Suspend await_transform(std::shared_ptr<Op> op) {
         return await_transform(WaitUntil{[op] { return op->isDone(); }});
     }

@@ -58,7 +58,9 @@ Transform* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(children_, child); }
+void Transform::RemoveChild(Transform* child) {
+    std::erase(children_, child);
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
@@ -74,8 +76,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) parent_->children_.push_back(this);
     GameObject* go = gameObject();
     EngineCore& engine = EngineCore::Get();
-    engine.SetSceneOfSubtree(*go, parent_ ? parent_->gameObject()->sceneHandle()
-                                          : engine.ActiveScene().handle);
+    engine.SetSceneOfSubtree(
+        *go, parent_ ? parent_->gameObject()->sceneHandle() : engine.ActiveScene().handle);
     if (worldPositionStays) {
         localAngle_ = worldRot - (parent_ ? parent_->worldAngle() : 0.0f);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3{1, 1, 1};
@@ -118,7 +120,8 @@ float Transform::worldAngle() const {
 
 float Transform::worldZ() const {
     float z = localPosition_.z;
-    for (const Transform* p = parent_; p; p = p->parent_) z = p->localPosition_.z + z * p->localScale_.z;
+    for (const Transform* p = parent_; p; p = p->parent_)
+        z = p->localPosition_.z + z * p->localScale_.z;
     return z;
 }
 
@@ -225,7 +228,9 @@ Vector2 Transform::InverseTransformDirection(Vector2 d) const {
     return {c * d.x - s * d.y, s * d.x + c * d.y};
 }
 
-Vector2 Transform::TransformVector(Vector2 v) const { return localToWorldMatrix().MultiplyVector(v); }
+Vector2 Transform::TransformVector(Vector2 v) const {
+    return localToWorldMatrix().MultiplyVector(v);
+}
 
 Vector2 Transform::InverseTransformVector(Vector2 v) const {
     return localToWorldMatrix().Inverse().MultiplyVector(v);

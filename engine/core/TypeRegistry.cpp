@@ -75,7 +75,8 @@ const TypeInfo* TypeRegistry::FindByName(std::string_view name) const {
     return found;
 }
 
-const std::vector<std::pair<std::string, int>>* TypeRegistry::EnumNames(std::type_index type) const {
+const std::vector<std::pair<std::string, int>>* TypeRegistry::EnumNames(
+    std::type_index type) const {
     auto it = enums_.find(type);
     return it == enums_.end() ? nullptr : &it->second;
 }

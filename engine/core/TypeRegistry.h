@@ -155,8 +155,7 @@ public:
     }
 
     template <class R, class C>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Method(std::string name, R (C::*fn)()) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, R (C::*fn)()) {
         MethodInfo m;
         m.name = std::move(name);
         m.invoke = [fn](Object* self, const std::any&) { (static_cast<T*>(self)->*fn)(); };
@@ -165,8 +164,7 @@ public:
     }
 
     template <class R, class C, class A>
-        requires std::is_base_of_v<C, T>
-    TypeBuilder& Method(std::string name, R (C::*fn)(A)) {
+    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, R (C::*fn)(A)) {
         using Arg = std::decay_t<A>;
         MethodInfo m;
         m.name = std::move(name);
@@ -185,8 +183,7 @@ public:
 
     // Inherits the fields and methods of a registered base, before T's own.
     template <class B>
-        requires std::is_base_of_v<B, T>
-    TypeBuilder& Base() {
+    requires std::is_base_of_v<B, T> TypeBuilder& Base() {
         TypeInfo& b = TypeRegistry::Instance().Get<B>();
         info_.base = &b;
         std::vector<FieldInfo> inherited;
@@ -198,7 +195,9 @@ public:
             f.write = [w = bf.write](const void* obj, ordered_json& out) {
                 w(static_cast<const B*>(static_cast<const T*>(obj)), out);
             };
-            f.address = [a = bf.address](void* obj) { return a(static_cast<B*>(static_cast<T*>(obj))); };
+            f.address = [a = bf.address](void* obj) {
+                return a(static_cast<B*>(static_cast<T*>(obj)));
+            };
             inherited.push_back(std::move(f));
         }
         info_.fields.insert(info_.fields.begin(), inherited.begin(), inherited.end());
@@ -247,4 +246,5 @@ void TypeBuilder<T>::ReportArgumentMismatch(const std::string& label) {
 }
 
 #include "engine/core/TypeRegistry.inl"
+// The codecs need the builder above.
 #include "engine/core/FieldCodec.h"

@@ -8,7 +8,9 @@ template <class T>
 uint32_t CallbackFlagsOf();  // defined in Component.h
 
 template <class T>
-concept HasReflect = requires(TypeBuilder<T>& b) { T::Reflect(b); };
+concept HasReflect = requires(TypeBuilder<T>& b) {
+    T::Reflect(b);
+};
 
 template <class T>
 void TypeRegistry::Fill(TypeInfo& info) {

@@ -14,7 +14,8 @@ std::string& Current() {
 }  // namespace
 
 std::string DataFolder::DefaultPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zenquill";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/zenquill";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::string(home) + "/.local/share/zenquill";
     return "./zenquill-data";

@@ -98,7 +98,8 @@ void ParticleSystem::Emit(int count) {
 
 // A system is always seen: like a world text, it brings its renderer.
 void ParticleSystem::Awake() {
-    if (!GetComponent<ParticleSystemRenderer>()) gameObject()->AddComponent<ParticleSystemRenderer>();
+    if (!GetComponent<ParticleSystemRenderer>())
+        gameObject()->AddComponent<ParticleSystemRenderer>();
 }
 
 void ParticleSystem::OnEnable() {

@@ -1,9 +1,9 @@
 #include "tests/support/TestEngine.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <sstream>
-#include <unistd.h>
 
 #include "engine/data/ContentLoading.h"
 #include "engine/platform/DataFolder.h"
@@ -23,10 +23,14 @@ TempDir::~TempDir() {
 }
 
 LogCapture::LogCapture() {
-    sink_ = Log::AddSink([this](LogLevel level, const std::string& text) { lines_.push_back({level, text}); });
+    sink_ = Log::AddSink([this](LogLevel level, const std::string& text) {
+        lines_.push_back({level, text});
+    });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sink_);
+}
 
 bool LogCapture::Contains(std::string_view text) const {
     for (auto& l : lines_)
@@ -55,8 +59,10 @@ int LogCapture::Count(std::string_view text) const {
 std::string LogCapture::Dump() const {
     std::ostringstream out;
     for (auto& l : lines_) {
-        out << (l.level == LogLevel::Error ? "E " : l.level == LogLevel::Warning ? "W " : "I ") << l.text
-            << "\n";
+        out << (l.level == LogLevel::Error     ? "E "
+                : l.level == LogLevel::Warning ? "W "
+                                               : "I ")
+            << l.text << "\n";
     }
     return out.str();
 }

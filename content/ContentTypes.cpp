@@ -1,0 +1,5 @@
+#include "content/ContentTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+
+void RegisterContentTypes(TypeRegistry& registry) {}
