@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/core/Routine.h"
@@ -59,7 +60,7 @@ struct RoutineTask {
 class EngineCore {
 public:
     struct Settings {
-        std::string assetsDir = ZQ_ASSETS_DIR;
+        std::string assetsDir = DefaultAssetsDir();
         float fixedDeltaTime = 0.02f;
         float maximumDeltaTime = 1.0f / 3.0f;
     };

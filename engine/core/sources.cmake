@@ -1,5 +1,6 @@
 # Sources of engine/core, relative to engine/.
 list(APPEND ENGINE_SOURCES
+  core/BuildPaths.cpp
   core/Component.cpp
   core/EngineCore.cpp
   core/FieldCodec.cpp

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 
@@ -35,7 +36,7 @@ bool ReadFile(const std::string& file, std::vector<uint8_t>& out) {
 }
 
 std::string& FontsFolder() {
-    static std::string folder = std::string(ZQ_ASSETS_DIR) + "/Fonts";
+    static std::string folder = std::string(DefaultAssetsDir()) + "/Fonts";
     return folder;
 }
 

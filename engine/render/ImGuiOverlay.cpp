@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/BuildPaths.h"
 #include "engine/core/EngineCore.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
@@ -79,7 +80,7 @@ ImGuiOverlay::ImGuiOverlay() {
     io.BackendRendererName = "zenquill";
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     MapKeys(io);
-    std::string font = std::string(ZQ_ASSETS_DIR) + "/Fonts/DejaVuSans.ttf";
+    std::string font = std::string(DefaultAssetsDir()) + "/Fonts/DejaVuSans.ttf";
     if (EngineCore* e = EngineCore::Current())
         font = e->settings().assetsDir + "/Fonts/DejaVuSans.ttf";
     if (!std::filesystem::exists(font) || !io.Fonts->AddFontFromFileTTF(font.c_str(), kFontPixels))

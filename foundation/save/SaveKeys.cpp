@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/BuildPaths.h"
 #include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
@@ -25,7 +26,7 @@ Keys& Current() {
 
 std::string AssetsDir() {
     if (EngineCore* engine = EngineCore::Current()) return engine->settings().assetsDir;
-    return ZQ_ASSETS_DIR;
+    return DefaultAssetsDir();
 }
 
 std::string Pick(const nlohmann::json& settings, const char* field, const char* variable) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BuildPaths.h"
 #include "engine/core/Core.h"
 
 // Removes its folder when it goes away.
@@ -50,7 +51,7 @@ class TestEngine {
 public:
     struct Options {
         double frameSeconds = 1.0 / 60.0;
-        std::string assetsDir = ZQ_ASSETS_DIR;
+        std::string assetsDir = DefaultAssetsDir();
         bool quietConsole = true;  // keep the test output readable; lines are still captured
     };
 

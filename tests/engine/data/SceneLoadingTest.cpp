@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/BuildPaths.h"
 #include "tests/engine/data/DataTestTypes.h"
 
 namespace datatest {
@@ -39,7 +40,7 @@ TEST_F(SceneLoadingTest, SceneFilesBuildTheirObjectsWithReferencesAcrossRoots) {
 TEST_F(SceneLoadingTest, TheGamesSceneFilesAreScenes) {
     for (const char* name : {"Boot", "MainMenu", "GameRoom"}) {
         SCOPED_TRACE(name);
-        std::string file = std::string(ZQ_ASSETS_DIR) + "/Scenes/" + name + ".json";
+        std::string file = std::string(DefaultAssetsDir()) + "/Scenes/" + name + ".json";
         EXPECT_TRUE(Prefab::LoadScene(file, name));
     }
     EXPECT_FALSE(t.logs().Contains("not JSON")) << t.logs().Dump();

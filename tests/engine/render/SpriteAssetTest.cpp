@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/core/BuildPaths.h"
 #include "engine/data/Resources.h"
 #include "engine/render/FlatShape.h"
 #include "engine/render/Font.h"
@@ -105,7 +106,7 @@ TEST_F(SpriteAssetTest, TexturesDecodePngOnlyAndKeepTheirPixelsOtherwise) {
     EXPECT_FALSE(tex.LoadImage({0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0}));
     EXPECT_EQ(tex.width(), 2);
     EXPECT_EQ(tex.GetPixel(1, 1), (Color32{1, 2, 3, 4}));
-    std::ifstream in(std::string(ZQ_ASSETS_DIR) + "/Resources/Sprites/Sample/checker.png",
+    std::ifstream in(std::string(DefaultAssetsDir()) + "/Resources/Sprites/Sample/checker.png",
                      std::ios::binary);
     std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/AnimTypes.h"
+#include "engine/core/BuildPaths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -17,7 +18,8 @@
 
 class PanelTest : public ::testing::Test {
 protected:
-    explicit PanelTest(std::string assetsDir = ZQ_ASSETS_DIR) : t(Options(std::move(assetsDir))) {
+    explicit PanelTest(std::string assetsDir = DefaultAssetsDir())
+        : t(Options(std::move(assetsDir))) {
         SingletonRegistry::ResetAllForTests();
         TypeRegistry& registry = TypeRegistry::Instance();
         RegisterUiTypes(registry);

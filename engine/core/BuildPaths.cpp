@@ -1,0 +1,3 @@
+#include "engine/core/BuildPaths.h"
+
+const char* DefaultAssetsDir() { return ZQ_ASSETS_DIR; }
