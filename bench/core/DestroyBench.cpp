@@ -61,7 +61,8 @@ void BM_DestroyChildrenOfOneParent(benchmark::State& state) {
     TimeDestroyFrame(state, [](int n) {
         GameObject* parent = GameObject::Create("parent");
         std::vector<GameObject*> children;
-        for (int i = 0; i < n; ++i) children.push_back(GameObject::Create("c", parent->transform()));
+        for (int i = 0; i < n; ++i)
+            children.push_back(GameObject::Create("c", parent->transform()));
         for (GameObject* c : children) Object::Destroy(c);
     });
 }

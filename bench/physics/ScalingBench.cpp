@@ -10,6 +10,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -45,17 +46,16 @@ private:
     std::unique_ptr<EngineCore> engine_;
 };
 
-// n unit circles on the x axis, 0.5 apart, so that a ray or a cast along it meets them all and a
-// circle or box around them overlaps them all. Each has two circles, so that a collider is met
-// twice and has to be counted once.
+// n capsules on the x axis, 0.5 apart, so that a ray or a cast along it meets them all and a
+// circle or box around them overlaps them all. A capsule is three shapes, so each collider is
+// met three times and has to be reported once.
 void RowOfColliders(int n) {
     for (int i = 0; i < n; ++i) {
         GameObject* go = GameObject::Create("c");
         go->transform()->SetPosition({0.5f * static_cast<float>(i), 0, 0});
-        go->AddComponent<CircleCollider2D>()->SetRadius(0.3f);
-        auto* second = go->AddComponent<CircleCollider2D>();
-        second->SetRadius(0.2f);
-        second->SetOffset({0, 0.05f});
+        auto* capsule = go->AddComponent<CapsuleCollider2D>();
+        capsule->SetDirection(CapsuleDirection2D::Horizontal);
+        capsule->SetSize({0.4f, 0.2f});
     }
 }
 
