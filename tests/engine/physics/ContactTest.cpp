@@ -328,12 +328,26 @@ TEST_F(ContactTest, DestroyingManyBodiesOnOneColliderKeepsTheOthersContacts) {
     std::sort(survivors.begin(), survivors.end());
     EXPECT_EQ(stays, survivors);
 
-    // The survivors' pairs are intact: each one leaves once.
+    // The survivors' pairs are intact: half of them leave, once each, and the floor still
+    // knows the other half.
     floorLog->entries.clear();
-    for (size_t i = 1; i < balls.size(); i += 2) balls[i]->SetVelocity({0, 5});
+    std::vector<std::string> staying;
+    for (size_t i = 1; i < balls.size(); i += 2) {
+        if (i % 4 == 1) {
+            balls[i]->SetVelocity({0, 5});
+        } else {
+            staying.push_back(balls[i]->name());
+        }
+    }
     Steps(10);
-    EXPECT_EQ(floorLog->Count("exit"), 12);
+    EXPECT_EQ(floorLog->Count("exit"), 6);
     EXPECT_EQ(floorLog->Count("enter"), 0);
+    std::vector<std::string> touching;
+    world_->contacts().ForEachTouching(
+        *floor, [&](Collider2D* other) { touching.push_back(other->name()); });
+    std::sort(touching.begin(), touching.end());
+    std::sort(staying.begin(), staying.end());
+    EXPECT_EQ(touching, staying);
 }
 
 }  // namespace
