@@ -1,5 +1,8 @@
 #include "content/ContentTypes.h"
 
+#include "content/bosses/BossesTypes.h"
 #include "engine/core/TypeRegistry.h"
 
-void RegisterContentTypes(TypeRegistry& registry) {}
+void RegisterContentTypes(TypeRegistry& registry) {
+    RegisterBossesTypes(registry);
+}

@@ -10,6 +10,9 @@
 #include "level/data/WorldData.h"
 #include "level/data/WorldVisuals.h"
 #include "level/data/WorldsVisuals.h"
+#include "level/hero/HeroTypes.h"
+#include "level/hud/HudTypes.h"
+#include "level/panels/LevelPanelsTypes.h"
 #include "level/progress/GameProgress.h"
 #include "level/progress/LevelProgress.h"
 
@@ -29,4 +32,7 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     registry.Register<GameProgress>("GameProgress");
     registry.Register<LoadingSceneController>("LoadingSceneController");
     registry.Register<Skins::SkinsManager>("Skins.SkinsManager");
+    RegisterHeroTypes(registry);
+    RegisterHudTypes(registry);
+    RegisterLevelPanelsTypes(registry);
 }

@@ -1,0 +1,7 @@
+#include "level/hero/HeroTypes.h"
+
+#include "level/hero/CharacterRenderer.h"
+
+void RegisterHeroTypes(TypeRegistry& registry) {
+    registry.Register<CharacterRenderer>("CharacterRenderer");
+}

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/TypeRegistry.h"
+
+// The player's hero: its looks in panels.
+void RegisterHeroTypes(TypeRegistry& registry);
