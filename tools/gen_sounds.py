@@ -79,6 +79,23 @@ def win():
     return render(1.2, voice)
 
 
+def lose():
+    # Three falling notes, the last one held and sagging: a stage lost.
+    notes = [392.0, 329.63, 261.63]
+    step = 0.2
+    length = 1.1
+
+    def voice(t):
+        i = min(int(t / step), len(notes) - 1)
+        start = i * step
+        held = length - start if i == len(notes) - 1 else step
+        local = t - start
+        freq = notes[i] * (1 - 0.06 * local if i == len(notes) - 1 else 1)
+        return 0.4 * tone(freq, t, "triangle") * envelope(local, held, release=0.1)
+
+    return render(length, voice)
+
+
 def splash():
     # A soft rising chime over a brief breath of noise, for the curtain's first appearance.
     length = 0.8
@@ -135,6 +152,7 @@ SOUNDS = {
     "hit": hit,
     "death": death,
     "win": win,
+    "lose": lose,
     "music_menu": music_menu,
     "music_level": music_level,
     "splash": splash,

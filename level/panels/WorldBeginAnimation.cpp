@@ -6,13 +6,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace {
-Color Blend(Color from, Color to, float p) {
-    return {from.r + (to.r - from.r) * p, from.g + (to.g - from.g) * p,
-            from.b + (to.b - from.b) * p, from.a + (to.a - from.a) * p};
-}
-}  // namespace
-
 void WorldBeginAnimation::Start() {
     if (generalImage) {
         generalDestination = generalImage->anchoredPosition();
@@ -47,8 +40,8 @@ void WorldBeginAnimation::GeneralAnimationStep(float progress) {
 void WorldBeginAnimation::LightAnimationStep(float progress) {
     float p = Mathf::Clamp01(progress);
     if (backgroundImage)
-        backgroundImage->SetColor(Blend(backgroundStartColor, backgroundEndColor, p));
-    if (gridImage) gridImage->SetColor(Blend(gridStartColor, gridEndColor, p));
+        backgroundImage->SetColor(Color::Lerp(backgroundStartColor, backgroundEndColor, p));
+    if (gridImage) gridImage->SetColor(Color::Lerp(gridStartColor, gridEndColor, p));
 }
 
 void WorldBeginAnimation::TextAnimationStep(float progress) {
