@@ -53,6 +53,9 @@ protected:
         engine.Step();
     }
     ~LevelUiTest() override {
+        if (!expectErrors) {
+            EXPECT_EQ(engine.logs().Count(LogLevel::Error), 0) << engine.logs().Dump();
+        }
         GameActions::ResetForTests();
         AdsController::ResetEventsForTests();
         LoadingCanvasController::OnSceneChange.Clear();
@@ -112,4 +115,6 @@ protected:
     }
 
     RenderModule* render = nullptr;
+    // Set by a test that provokes errors on purpose; otherwise any error logged fails it.
+    bool expectErrors = false;
 };
