@@ -55,7 +55,8 @@ TEST_F(LosePanelTest, ShowsTheWorldNumberPlaysItsSoundAndCallsBackAfterHalfASeco
         int world;
         const char* title;
     };
-    for (Case c : {Case{LoseType::NoAmmo, 2, "OUT OF AMMO"}, Case{LoseType::Die, 3, "STAGE FAILED"}}) {
+    for (Case c :
+         {Case{LoseType::NoAmmo, 2, "OUT OF AMMO"}, Case{LoseType::Die, 3, "STAGE FAILED"}}) {
         SCOPED_TRACE(c.title);
         callbacks = 0;
         TakePlayed();
@@ -177,7 +178,8 @@ TEST_F(LosePanelTest, EntranceGrowsInAndTheHeroFalls) {
     struct Step {
         float value, skip, restart;
     };
-    for (Step s : {Step{0.1f, 0.1f, 0}, Step{0.5f, 0.5f, 0.3f}, Step{1, 1, 0.8f}, Step{1.2f, 1, 1}}) {
+    for (Step s :
+         {Step{0.1f, 0.1f, 0}, Step{0.5f, 0.5f, 0.3f}, Step{1, 1, 0.8f}, Step{1.2f, 1, 1}}) {
         anim->ScalingButtonsTween(s.value);
         EXPECT_NEAR(scale(anim->SkipButton).x, s.skip, 1e-5) << s.value;
         EXPECT_NEAR(scale(anim->RestartButton).y, s.restart, 1e-5) << s.value;

@@ -23,7 +23,8 @@ protected:
     // The player's progress: entries 1 to n unlocked in each age; 0 leaves an age as a fresh
     // install has it.
     void Progress(int prehistory, int middleAge) {
-        WriteProgressText(GameMode::Prehistory, prehistory ? Entries(prehistory) : kPrehistoryDefault);
+        WriteProgressText(GameMode::Prehistory,
+                          prehistory ? Entries(prehistory) : kPrehistoryDefault);
         WriteProgressText(GameMode::MiddleAge, middleAge ? Entries(middleAge) : kMiddleAgeDefault);
     }
     UI_WinPanel* Open(GameMode age, int world) {
@@ -60,12 +61,29 @@ struct WinCase {
 TEST_F(WinPanelTest, BarFillsByOneWorldAndTheAgesEndLeadsOn) {
     // Stone age: three worlds of three stages; middle ages: two.
     const std::vector<WinCase> cases = {
-        {"world 2 of 3, the age in play", GameMode::Prehistory, 2, 7, 0, "33", "67", true, {}, false},
+        {"world 2 of 3, the age in play",
+         GameMode::Prehistory,
+         2,
+         7,
+         0,
+         "33",
+         "67",
+         true,
+         {},
+         false},
         {"the first age's last world, the second never opened", GameMode::Prehistory, 3, 10, 0,
          "67", "100", false, GameMode::MiddleAge, false},
         {"the last age's last world", GameMode::MiddleAge, 2, 10, 7, "50", "100", false,
          GameMode::Prehistory, true},
-        {"a replayed world of a finished age", GameMode::Prehistory, 1, 10, 4, "0", "33", false, {},
+        {"a replayed world of a finished age",
+         GameMode::Prehistory,
+         1,
+         10,
+         4,
+         "0",
+         "33",
+         false,
+         {},
          false},
         {"the replayed last world of a finished age", GameMode::Prehistory, 3, 10, 4, "67", "100",
          false, GameMode::MiddleAge, false},
@@ -87,7 +105,8 @@ TEST_F(WinPanelTest, BarFillsByOneWorldAndTheAgesEndLeadsOn) {
         ASSERT_GE(texts.size(), 3u) << "the start, rising numbers, the end";
         EXPECT_EQ(texts.front(), c.from);
         EXPECT_EQ(texts.back(), c.to);
-        for (size_t i = 1; i < texts.size(); ++i) EXPECT_LT(std::stoi(texts[i - 1]), std::stoi(texts[i]));
+        for (size_t i = 1; i < texts.size(); ++i)
+            EXPECT_LT(std::stoi(texts[i - 1]), std::stoi(texts[i]));
         EXPECT_NEAR(panel->progressLvlImage->fillAmount(), std::stof(c.to) / 100, 0.005);
 
         NewAge_UI* newAge = Object::FindObjectOfType<NewAge_UI>();
@@ -228,7 +247,8 @@ TEST_F(NewAgePanelTest, ButtonStartsTheAgeAtItsFirstLevelBehindTheCurtain) {
     LoadLevelScene("MainMenu");
     GameObject::Create("EventSystem")->AddComponent<EventSystem>();
     std::vector<std::string> announced;
-    LoadingCanvasController::OnSceneChange.Add([&](std::string scene) { announced.push_back(scene); });
+    LoadingCanvasController::OnSceneChange.Add(
+        [&](std::string scene) { announced.push_back(scene); });
     auto* panel = Spawn("Prefabs/UI/Panels/NewAge_UI")->GetComponent<NewAge_UI>();
     panel->Init(GameMode::MiddleAge);
     engine.Step();
