@@ -1,7 +1,8 @@
 #pragma once
 // The level scene's UI on real content: the whole engine on a fake clock with the headless
 // renderer, the UI, input and silent audio; the game's types registered as the app does; a save
-// record loaded as after the boot. Buttons are pressed through the event system like a finger.
+// record and the texts loaded as after the boot. Buttons are pressed through the event system like
+// a finger.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,7 @@
 #include "engine/ui/UiTypes.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/events/GameActions.h"
+#include "foundation/localization/LanguageController.h"
 #include "foundation/save/UserPreferences.h"
 #include "foundation/ui/LoadingCanvasController.h"
 #include "services/ads/AdsController.h"
@@ -49,7 +51,9 @@ protected:
         InstallUi(engine.engine());
         GameObject::Create("EventSystem")->AddComponent<EventSystem>();
         Spawn("Prefabs/Audio/AudioController");
+        // What the boot makes before any level: the save record and the texts.
         UserPreferences::instance();
+        LanguageController::instance();
         engine.Step();
     }
     ~LevelUiTest() override {

@@ -17,6 +17,8 @@ protected:
     // Loads the level scene; progress files written before this are the player's progress.
     void LoadLevelScene(const std::string& scene = "GameRoom") {
         SceneManager::LoadScene(scene);
+        ASSERT_TRUE(engine.StepUntil([&] { return SceneManager::GetActiveScene().name == scene; }));
+        // The scene's first frame.
         engine.Step();
         factory = Object::FindObjectOfType<EndPanelsFactory>();
         hud = Object::FindObjectOfType<GameRoomUIController>();
