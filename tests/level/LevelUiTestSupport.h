@@ -108,6 +108,16 @@ protected:
         return names;
     }
     static PlayerData& Save() { return UserPreferences::instance()->playerData; }
+    // Progress entries 1 to unlockedUpTo, all won with 3 stars; the next ones locked.
+    static std::string Entries(int unlockedUpTo) {
+        std::string text = R"({"LevelsCompleted":[)";
+        for (int id = 1; id <= unlockedUpTo; ++id) {
+            if (id > 1) text += ",";
+            text += R"({"absoluteLevelId":)" + std::to_string(id) +
+                    R"(,"levelScore":3,"isLocked":false})";
+        }
+        return text + "]}";
+    }
 
     // Counts raises of a hub subject while the test runs.
     struct Counter {

@@ -20,16 +20,6 @@
 
 namespace {
 
-std::string Entries(int unlockedUpTo) {
-    std::string text = R"({"LevelsCompleted":[)";
-    for (int id = 1; id <= unlockedUpTo; ++id) {
-        if (id > 1) text += ",";
-        text +=
-            R"({"absoluteLevelId":)" + std::to_string(id) + R"(,"levelScore":3,"isLocked":false})";
-    }
-    return text + "]}";
-}
-
 class HudTest : public LevelUiTest {
 protected:
     GameRoomUIController* MakeHud() {

@@ -35,16 +35,6 @@ protected:
         auto text = DES::DecryptFromBase64(*raw, UserPreferences::DESKey());
         return text ? nlohmann::json::parse(*text, nullptr, false) : nullptr;
     }
-    // Progress entries 1 to unlockedUpTo, all won with 3 stars; the next ones locked.
-    static std::string Entries(int unlockedUpTo) {
-        std::string text = R"({"LevelsCompleted":[)";
-        for (int id = 1; id <= unlockedUpTo; ++id) {
-            if (id > 1) text += ",";
-            text += R"({"absoluteLevelId":)" + std::to_string(id) +
-                    R"(,"levelScore":3,"isLocked":false})";
-        }
-        return text + "]}";
-    }
     static constexpr const char* kPrehistoryDefault =
         R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":0,"isLocked":false}]})";
     static constexpr const char* kMiddleAgeDefault =

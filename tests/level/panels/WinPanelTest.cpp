@@ -111,7 +111,9 @@ TEST_F(WinPanelTest, BarFillsByOneWorldAndTheAgesEndLeadsOn) {
 
         NewAge_UI* newAge = Object::FindObjectOfType<NewAge_UI>();
         EXPECT_EQ(newAge != nullptr, c.newAge.has_value());
-        if (newAge && c.newAge) EXPECT_EQ(newAge->nextGameMode, *c.newAge);
+        if (newAge && c.newAge) {
+            EXPECT_EQ(newAge->nextGameMode, *c.newAge);
+        }
 
         if (c.progressReset) {
             EXPECT_EQ(ProgressText(GameMode::Prehistory), kPrehistoryDefault);
