@@ -60,6 +60,4 @@ void GameRoomUIController::Reflect(TypeBuilder<GameRoomUIController>& b) {
     b.Method("OnRestart", &C::OnRestart)
         .Method("OnBackToMainMenu", &C::OnBackToMainMenu)
         .Method("InitializeBullets", &C::InitializeBullets);
-    // Before the level controller, whose creation reads the row and the bar.
-    b.ExecutionOrder(-100);
 }

@@ -8,8 +8,9 @@ class Prefab;
 class UI_BulletsList;
 class UI_LevelStatusList;
 
-// The level scene's HUD: the bullet row and stage bar (made from a template at creation, before
-// the level controller reads them), the restart and menu buttons.
+// The level scene's HUD: the bullet row and stage bar, made from a template at its creation (the
+// level scene lists the HUD before the level controller, whose creation reads them), and the
+// restart and menu buttons.
 class GameRoomUIController : public MonoBehaviour {
 public:
     std::shared_ptr<Prefab> BulletsAndStatusList;
