@@ -8,6 +8,7 @@
 #include "engine/data/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "foundation/framework/ListExtension.h"
@@ -45,7 +46,18 @@ void ArkebuzBulletBehavior::Update() {
 }
 
 void ArkebuzBulletBehavior::FixedUpdate() {
-    if (body) bulletVelocity = body->velocity();
+    if (!body) return;
+    bulletVelocity = body->velocity();
+    // Triggers get no continuous detection: at 25 units a second a pellet moves half a unit a
+    // step and would skip a thin rope segment, so the step's path is swept for them.
+    float distance = bulletVelocity.magnitude() * Time::fixedDeltaTime();
+    if (distance <= 0) return;
+    Vector3 from = transform()->position();
+    for (const RaycastHit2D& hit :
+         Physics2D::RaycastAll({from.x, from.y}, bulletVelocity.normalized(), distance,
+                               1 << GameData::ROPE_LAYER())) {
+        if (hit.collider->isTrigger()) CutRopeAt(hit.collider);
+    }
 }
 
 void ArkebuzBulletBehavior::OnCollisionEnter2D(const Collision2D& collision) {
@@ -87,10 +99,19 @@ void ArkebuzBulletBehavior::PlayHitSound() {
 }
 
 void ArkebuzBulletBehavior::OnTriggerEnter2D(Collider2D* other) {
-    if (!other || other->gameObject()->layer() != GameData::ROPE_LAYER()) return;
-    Transform* parent = other->transform()->parent();
+    if (other && other->gameObject()->layer() == GameData::ROPE_LAYER()) CutRopeAt(other);
+}
+
+void ArkebuzBulletBehavior::CutRopeAt(Collider2D* segment) {
+    if (spent_) return;
+    for (const Ref<Collider2D>& met : segmentsMet_) {
+        if (met.get() == segment) return;
+    }
+    segmentsMet_.emplace_back(segment);
+    Transform* parent = segment->transform()->parent();
     if (!parent) return;
-    if (auto* rope = parent->GetComponent<Rope>()) rope->CutRopeOnSegment(other->transform(), body.get());
+    if (auto* rope = parent->GetComponent<Rope>())
+        rope->CutRopeOnSegment(segment->transform(), body.get());
 }
 
 void ArkebuzBulletBehavior::Reflect(TypeBuilder<ArkebuzBulletBehavior>& b) {

@@ -41,7 +41,10 @@ public:
 private:
     void OnContact(const Collision2D& collision);
     void PlayHitSound();
+    void CutRopeAt(Collider2D* segment);
 
+    // Segments already met: the trigger enter and the sweep below may both see one.
+    std::vector<Ref<Collider2D>> segmentsMet_;
     // One contact ends the pellet: later contacts of the same step are not hits.
     bool spent_ = false;
 };
