@@ -8,7 +8,8 @@
 #include "foundation/globals/GameData.h"
 
 void ReflectShield::Start() {
-    projectileMask = LayerMask::GetMask({GameData::BULLET_LAYER_NAME, GameData::GRENADE_LAYER_NAME});
+    projectileMask =
+        LayerMask::GetMask({GameData::BULLET_LAYER_NAME, GameData::GRENADE_LAYER_NAME});
 }
 
 void ReflectShield::OnTriggerEnter2D(Collider2D* other) {

@@ -11,8 +11,7 @@ void ArkebuzManAnimations::Awake() {
         return;
     }
     skeletonAnimation->AddEventListener(
-        [this](TrackEntry& entry, const std::string& name) { OnSkeletonEvent(entry, name); },
-        this);
+        [this](TrackEntry& entry, const std::string& name) { OnSkeletonEvent(entry, name); }, this);
 }
 
 void ArkebuzManAnimations::Start() {

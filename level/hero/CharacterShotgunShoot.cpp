@@ -55,9 +55,11 @@ void CharacterShotgunShoot::Shoot() {
     VibrationController::Haptic(HapticKind::MediumImpact);
 
     if (muzzleFlashPrefab) {
-        Vector3 at = muzzleFlashPosition ? muzzleFlashPosition->position() : transform()->position();
+        Vector3 at =
+            muzzleFlashPosition ? muzzleFlashPosition->position() : transform()->position();
         float angle = std::atan2(shootDir.y, shootDir.x) * Mathf::Rad2Deg;
-        if (GameObject* flash = Instantiate(muzzleFlashPrefab, at, angle)) Object::Destroy(flash, 1);
+        if (GameObject* flash = Instantiate(muzzleFlashPrefab, at, angle))
+            Object::Destroy(flash, 1);
     }
 
     Vector3 at = shootPoint ? shootPoint->position() : transform()->position();

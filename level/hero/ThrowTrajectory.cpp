@@ -77,8 +77,7 @@ void ThrowTrajectory::Show(Vector3 origin, Vector3 direction, float force, float
     for (const Ref<GameObject>& dot : points) {
         t += trajectorySimulationDelta;
         if (!dot) continue;
-        dot->transform()->SetPosition(
-            {origin.x + vx * t, origin.y + vy * t + halfG * t * t, 0});
+        dot->transform()->SetPosition({origin.x + vx * t, origin.y + vy * t + halfG * t * t, 0});
     }
 }
 

@@ -33,8 +33,9 @@ bool AimInputSupport::RefuseOffline() {
     if (auto* popup = Object::FindObjectOfType<UI_NoInternetPanel>()) {
         popup->ShowPanel();
     } else {
-        Log::Warning("The device is offline and the scene has no no-internet popup; the press "
-                     "starts no aim.");
+        Log::Warning(
+            "The device is offline and the scene has no no-internet popup; the press "
+            "starts no aim.");
     }
     return true;
 }

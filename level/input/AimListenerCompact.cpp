@@ -8,8 +8,9 @@ AimListenerCompact::AimListenerCompact(const std::vector<IAimListener*>& given) 
 }
 
 bool AimListenerCompact::Contains(const IAimListener* listener) const {
-    return std::any_of(listeners.begin(), listeners.end(),
-                       [listener](const TrackedPtr<IAimListener>& l) { return l.raw() == listener; });
+    return std::any_of(
+        listeners.begin(), listeners.end(),
+        [listener](const TrackedPtr<IAimListener>& l) { return l.raw() == listener; });
 }
 
 void AimListenerCompact::Add(IAimListener* listener) {
@@ -18,8 +19,9 @@ void AimListenerCompact::Add(IAimListener* listener) {
 }
 
 void AimListenerCompact::Remove(IAimListener* listener) {
-    auto it = std::find_if(listeners.begin(), listeners.end(),
-                           [listener](const TrackedPtr<IAimListener>& l) { return l.raw() == listener; });
+    auto it =
+        std::find_if(listeners.begin(), listeners.end(),
+                     [listener](const TrackedPtr<IAimListener>& l) { return l.raw() == listener; });
     if (it != listeners.end()) listeners.erase(it);
 }
 

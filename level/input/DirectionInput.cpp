@@ -23,10 +23,13 @@ double AngleFromUp(Vector3 v) {
 void DirectionInput::Awake() {
     mainCamera = Camera::main();
     AimInputSupport::GatherListeners(*gameObject(), aimListener);
+    GameActions::OnInputEnableChanged.Register(this, &DirectionInput::OnInputEnableChanged);
+}
+
+void DirectionInput::Start() {
     if (!aimOrigin)
         Log::Error("DirectionInput on '" + gameObject()->name() +
                    "' has no aimOrigin; aiming from its own position.");
-    GameActions::OnInputEnableChanged.Register(this, &DirectionInput::OnInputEnableChanged);
 }
 
 void DirectionInput::OnDestroy() {

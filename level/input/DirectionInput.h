@@ -20,6 +20,7 @@ public:
     Vector3 inputDirection;  // the last direction sent
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
     void Update() override;
 

@@ -200,8 +200,8 @@ TEST_F(GunHeroTest, APelletKillsOneEnemyAndDiesByThatContact) {
     shotgun->bulletsCount = 1;
     for (const char* name : {"Enemy1", "Enemy2"}) {
         float x = name[5] == '1' ? 0 : 1.0f;
-        GameObject* enemy = Block(name, {x, shotgun->shootPoint->position().y}, {0.6f, 1.6f},
-                                  kEnemyLayer);
+        GameObject* enemy =
+            Block(name, {x, shotgun->shootPoint->position().y}, {0.6f, 1.6f}, kEnemyLayer);
         enemy->AddComponent<Rigidbody2D>()->SetGravityScale(0);
         enemy->AddComponent<StandardEnemy>();
     }

@@ -43,12 +43,24 @@ protected:
     void Play(const std::vector<Act>& acts) {
         for (const Act& act : acts) {
             switch (act.kind) {
-                case Act::Press: world.pointer.Press(act.at); break;
-                case Act::Move: world.pointer.Move(act.at); break;
-                case Act::Hold: world.t.Step(); break;
-                case Act::Release: world.pointer.Release(act.at); break;
-                case Act::InputOff: GameActions::OnInputEnableChanged.Rise(false); break;
-                case Act::InputOn: GameActions::OnInputEnableChanged.Rise(true); break;
+                case Act::Press:
+                    world.pointer.Press(act.at);
+                    break;
+                case Act::Move:
+                    world.pointer.Move(act.at);
+                    break;
+                case Act::Hold:
+                    world.t.Step();
+                    break;
+                case Act::Release:
+                    world.pointer.Release(act.at);
+                    break;
+                case Act::InputOff:
+                    GameActions::OnInputEnableChanged.Rise(false);
+                    break;
+                case Act::InputOn:
+                    GameActions::OnInputEnableChanged.Rise(true);
+                    break;
             }
         }
     }
@@ -77,37 +89,75 @@ struct DragCase {
 std::vector<DragCase> DragCases() {
     const float r = kHalfRoot2;
     return {
-        {"TouchRightOfTheHeroStartsUpAndRight", {2, 5}, false, {},
+        {"TouchRightOfTheHeroStartsUpAndRight",
+         {2, 5},
+         false,
+         {},
          {{Act::Press, {1, 0}}, {Act::Release, {1, 0}}},
          {{'B', {2 * r, 2 * r}}, {'E', {2 * r, 2 * r}}}},
-        {"TouchAtTheHerosXStartsUpAndRight", {2, 5}, false, {},
+        {"TouchAtTheHerosXStartsUpAndRight",
+         {2, 5},
+         false,
+         {},
          {{Act::Press, {0, -1}}, {Act::Release, {0, -1}}},
          {{'B', {2 * r, 2 * r}}, {'E', {2 * r, 2 * r}}}},
-        {"TouchLeftOfTheHeroStartsUpAndLeft", {2, 5}, false, {},
+        {"TouchLeftOfTheHeroStartsUpAndLeft",
+         {2, 5},
+         false,
+         {},
          {{Act::Press, {-1, 2}}, {Act::Release, {-1, 2}}},
          {{'B', {-2 * r, 2 * r}}, {'E', {-2 * r, 2 * r}}}},
-        {"AHeldFingerSendsUpdates", {2, 5}, false, {},
+        {"AHeldFingerSendsUpdates",
+         {2, 5},
+         false,
+         {},
          {{Act::Press, {1, 0}}, {Act::Hold}, {Act::Release, {1, 0}}},
          {{'B', {2 * r, 2 * r}}, {'U', {2 * r, 2 * r}}, {'E', {2 * r, 2 * r}}}},
-        {"ALongStartIsShortenedByTheFirstUpdate", {5, 3}, false, {},
+        {"ALongStartIsShortenedByTheFirstUpdate",
+         {5, 3},
+         false,
+         {},
          {{Act::Press, {1, 0}}, {Act::Hold}, {Act::Release, {1, 0}}},
          {{'B', {5 * r, 5 * r}}, {'U', {3 * r, 3 * r}}, {'E', {3 * r, 3 * r}}}},
-        {"TheAimMovesTwiceAsFarAsTheFinger", {1, 10}, false, {},
+        {"TheAimMovesTwiceAsFarAsTheFinger",
+         {1, 10},
+         false,
+         {},
          {{Act::Press, {0, 0}}, {Act::Move, {0.5f, -0.25f}}, {Act::Release, {0.5f, -0.25f}}},
          {{'B', {r, r}}, {'U', {r + 1, r - 0.5f}}, {'E', {r + 1, r - 0.5f}}}},
-        {"TheSumIsLimitedInLength", {3, 4}, true, {0, 3},
+        {"TheSumIsLimitedInLength",
+         {3, 4},
+         true,
+         {0, 3},
          {{Act::Press, {0, 0}}, {Act::Move, {2, 0}}, {Act::Release, {2, 0}}},
          {{'B', {0, 3}}, {'U', {3.2f, 2.4f}}, {'E', {3.2f, 2.4f}}}},
-        {"DraggingPastTheLimitBanksNothing", {3, 4}, true, {0, 3},
+        {"DraggingPastTheLimitBanksNothing",
+         {3, 4},
+         true,
+         {0, 3},
          {{Act::Press, {0, 0}}, {Act::Move, {2, 0}}, {Act::Move, {0, 0}}, {Act::Release, {0, 0}}},
          {{'B', {0, 3}}, {'U', {3.2f, 2.4f}}, {'U', {-0.8f, 2.4f}}, {'E', {-0.8f, 2.4f}}}},
-        {"InputOffMidDragFiresNothing", {2, 5}, false, {},
-         {{Act::Press, {1, 0}}, {Act::InputOff}, {Act::Move, {2, 0}}, {Act::Release, {2, 0}},
-          {Act::InputOn}, {Act::Hold}},
+        {"InputOffMidDragFiresNothing",
+         {2, 5},
+         false,
+         {},
+         {{Act::Press, {1, 0}},
+          {Act::InputOff},
+          {Act::Move, {2, 0}},
+          {Act::Release, {2, 0}},
+          {Act::InputOn},
+          {Act::Hold}},
          {{'B', {2 * r, 2 * r}}}},
-        {"AfterInputComesBackTheNextPressStartsAfresh", {2, 5}, false, {},
-         {{Act::Press, {1, 0}}, {Act::InputOff}, {Act::Release, {1, 0}}, {Act::InputOn},
-          {Act::Press, {-1, 0}}, {Act::Release, {-1, 0}}},
+        {"AfterInputComesBackTheNextPressStartsAfresh",
+         {2, 5},
+         false,
+         {},
+         {{Act::Press, {1, 0}},
+          {Act::InputOff},
+          {Act::Release, {1, 0}},
+          {Act::InputOn},
+          {Act::Press, {-1, 0}},
+          {Act::Release, {-1, 0}}},
          {{'B', {2 * r, 2 * r}}, {'B', {-2 * r, 2 * r}}, {'E', {-2 * r, 2 * r}}}},
     };
 }
@@ -145,8 +195,7 @@ TEST_F(AimInputTest, ListenersThatRegisterFollowTheOnesOnTheObject) {
     input->Register(watcher);  // listed once
     world.pointer.Press({1, 0});
     world.pointer.Release({1, 0});
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"Hero B", "Watcher B", "Hero E", "Watcher E"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"Hero B", "Watcher B", "Hero E", "Watcher E"}));
 
     journal.clear();
     input->Unregister(watcher);
@@ -163,8 +212,8 @@ struct PointCase {
     Vector3 direction;
 };
 
-class PointingDirectionTest : public AimInputTest, public ::testing::WithParamInterface<PointCase> {
-};
+class PointingDirectionTest : public AimInputTest,
+                              public ::testing::WithParamInterface<PointCase> {};
 
 TEST_P(PointingDirectionTest, AimsAlongTheUnitDirectionFromTheOrigin) {
     DirectionInput* input = MakeHero<DirectionInput>();
