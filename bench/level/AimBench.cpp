@@ -42,6 +42,16 @@ struct PreviewWorld {
     std::unique_ptr<EngineCore> engine;
     ThrowTrajectory* preview = nullptr;
     std::vector<Vector3> enemies;
+
+    // The preview's work in one frame of dragging: the path moves a little, every enemy asks.
+    int AimFrame() {
+        sweep = sweep > 1 ? 0 : sweep + 0.01f;
+        preview->Show({-3, -4, 0}, {sweep, 1, 0}, 600, 1, 1);
+        int overlapping = 0;
+        for (const Vector3& enemy : enemies) overlapping += preview->IsOverlapping(enemy);
+        return overlapping;
+    }
+    float sweep = 0;
 };
 
 void BM_PreviewShowAndTenOverlaps(benchmark::State& state) {

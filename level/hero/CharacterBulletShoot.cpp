@@ -7,7 +7,7 @@
 #include "level/hero/ShotAim.h"
 
 void CharacterBulletShoot::OnAimEnd(Vector3 aim) {
-    if (IsZeroAim(aim)) return;
+    if (ShotAim::IsZero(aim)) return;
     Vector3 at = shootPoint ? shootPoint->position() : transform()->position();
     GameObject* bullet = bulletPrefab ? Instantiate(bulletPrefab, at, 0) : nullptr;
     IBullet* projectile = bullet ? bullet->GetComponent<IBullet>() : nullptr;

@@ -51,7 +51,7 @@ std::vector<Vector3> CharacterShotgunShoot::PelletDirections(Vector3 a) const {
 }
 
 void CharacterShotgunShoot::Shoot() {
-    if (!canShoot || IsZeroAim(shootDir)) return;
+    if (!canShoot || ShotAim::IsZero(shootDir)) return;
     VibrationController::Haptic(HapticKind::MediumImpact);
 
     if (muzzleFlashPrefab) {

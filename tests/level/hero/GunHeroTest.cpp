@@ -20,6 +20,7 @@
 #include "level/hero/CharacterShotgunShoot.h"
 #include "level/hero/ThrowTrajectory.h"
 #include "level/input/DirectionInput.h"
+#include "platform/haptics/HapticsService.h"
 #include "tests/support/LevelWorld.h"
 
 namespace {
@@ -70,6 +71,25 @@ protected:
         box->SetIsTrigger(trigger);
         return go;
     }
+    // The arquebus man at the left, firing one pellet at a time.
+    CharacterShotgunShoot* OnePelletHero() {
+        GameObject* hero = world.Spawn("Prefabs/Heroes/ArkebuzHero", {-6, 0});
+        auto* shotgun = hero->GetComponent<CharacterShotgunShoot>();
+        shotgun->bulletsCount = 1;
+        return shotgun;
+    }
+    // One volley along the aim, armed and aimed as the inputs would.
+    void Volley(CharacterShotgunShoot* shotgun, Vector3 aim) {
+        world.t.Step();
+        shotgun->Init();
+        shotgun->OnAimBegin(aim);
+        shotgun->OnAimEnd(aim);
+        Audio().ClearPlayed();
+        shotgun->Shoot();
+    }
+    bool StepUntilPelletsAreGone() {
+        return world.t.StepUntil([] { return ArkebuzBulletBehavior::BULLETS_EXISTS == 0; }, 2);
+    }
     SilentAudioBackend& Audio() {
         return static_cast<SilentAudioBackend&>(AudioModule::Require().backend());
     }
@@ -117,11 +137,7 @@ TEST_F(GunHeroTest, AZeroAimFiresNothingAndSpendsNothing) {
     EXPECT_EQ(BulletBehaviour::BULLETS_EXISTS, 0);
 
     GameObject* arquebus = world.Spawn("Prefabs/Heroes/ArkebuzHero", {2, -5});
-    auto* shotgun = arquebus->GetComponent<CharacterShotgunShoot>();
-    world.t.Step();
-    shotgun->OnAimBegin({});
-    shotgun->OnAimEnd({});
-    shotgun->Shoot();
+    Volley(arquebus->GetComponent<CharacterShotgunShoot>(), {});
     EXPECT_TRUE(Pellets().empty());
     EXPECT_EQ(shots.events, "");
 }
@@ -141,12 +157,11 @@ TEST_P(ArquebusFanTest, FiresAnOddFanAroundTheAim) {
     auto* shotgun = hero->GetComponent<CharacterShotgunShoot>();
     shotgun->bulletsCount = c.count;
     shotgun->bulletsSpread = c.spread;
-    world.t.Step();
-    shotgun->Init();
     const Vector3 aim{0.6f, 0.8f, 0};
-    shotgun->OnAimBegin(aim);
-    shotgun->OnAimEnd(aim);
-    shotgun->Shoot();
+    HapticsService::ResetForTests();
+    Volley(shotgun, aim);
+    ASSERT_EQ(HapticsService::Pulses().size(), 1u);
+    EXPECT_EQ(HapticsService::Pulses()[0].kind, HapticsService::Feedback::MediumImpact);
 
     std::vector<ArkebuzBulletBehavior*> pellets = Pellets();
     ASSERT_EQ(pellets.size(), c.angles.size());
@@ -181,11 +196,12 @@ TEST_F(GunHeroTest, TwoShootEventsInOnePlayGiveOneVolleyAndOneShot) {
     world.pointer.Release({3, 3});
     EXPECT_EQ(skeleton->GetCurrent(0)->animationName(), "shoot");
     EXPECT_TRUE(Pellets().empty());  // the shot waits for the animation's event
-    world.t.StepSeconds(0.5);
-    EXPECT_EQ(ArkebuzBulletBehavior::BULLETS_EXISTS + static_cast<int>(0), 5)
-        << "pellets may not have left yet";
+    world.t.StepSeconds(0.25);       // both events have passed
+    EXPECT_EQ(Pellets().size(), 5u);
     EXPECT_EQ(shots.events, "SA");
+    world.t.StepSeconds(0.3);
     EXPECT_EQ(skeleton->GetCurrent(0)->animationName(), "idle");
+    EXPECT_EQ(shots.events, "SA");
 
     // A new aim arms it again.
     world.pointer.Press({3, 3});
@@ -195,9 +211,7 @@ TEST_F(GunHeroTest, TwoShootEventsInOnePlayGiveOneVolleyAndOneShot) {
 }
 
 TEST_F(GunHeroTest, APelletKillsOneEnemyAndDiesByThatContact) {
-    GameObject* hero = world.Spawn("Prefabs/Heroes/ArkebuzHero", {-6, 0});
-    auto* shotgun = hero->GetComponent<CharacterShotgunShoot>();
-    shotgun->bulletsCount = 1;
+    CharacterShotgunShoot* shotgun = OnePelletHero();
     for (const char* name : {"Enemy1", "Enemy2"}) {
         float x = name[5] == '1' ? 0 : 1.0f;
         GameObject* enemy =
@@ -205,14 +219,9 @@ TEST_F(GunHeroTest, APelletKillsOneEnemyAndDiesByThatContact) {
         enemy->AddComponent<Rigidbody2D>()->SetGravityScale(0);
         enemy->AddComponent<StandardEnemy>();
     }
-    world.t.Step();
-    shotgun->Init();
-    shotgun->OnAimBegin({1, 0, 0});
-    shotgun->OnAimEnd({1, 0, 0});
-    shotgun->Shoot();
+    Volley(shotgun, {1, 0, 0});
     ASSERT_EQ(ArkebuzBulletBehavior::BULLETS_EXISTS, 1);
-    world.t.StepUntil([] { return ArkebuzBulletBehavior::BULLETS_EXISTS == 0; }, 2);
-    EXPECT_EQ(ArkebuzBulletBehavior::BULLETS_EXISTS, 0);
+    EXPECT_TRUE(StepUntilPelletsAreGone());
     world.t.StepSeconds(0.5);
     EXPECT_EQ(world.t.logs().Count("StandardEnemy.OnBulletHit on 'Enemy1'"), 1)
         << world.t.logs().Dump();
@@ -220,20 +229,14 @@ TEST_F(GunHeroTest, APelletKillsOneEnemyAndDiesByThatContact) {
 }
 
 TEST_F(GunHeroTest, APelletCutsARopeAndFliesOn) {
-    GameObject* hero = world.Spawn("Prefabs/Heroes/ArkebuzHero", {-6, 0});
-    auto* shotgun = hero->GetComponent<CharacterShotgunShoot>();
-    shotgun->bulletsCount = 1;
+    CharacterShotgunShoot* shotgun = OnePelletHero();
     float y = shotgun->shootPoint->position().y;
     GameObject* rope = GameObject::Create("Rope");
     rope->AddComponent<Rope>();
     GameObject* segment = Block("Segment", {0, y}, {0.2f, 0.6f}, kRopeLayer, true);
     segment->transform()->SetParent(rope->transform());
     segment->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
-    world.t.Step();
-    shotgun->Init();
-    shotgun->OnAimBegin({1, 0, 0});
-    shotgun->OnAimEnd({1, 0, 0});
-    shotgun->Shoot();
+    Volley(shotgun, {1, 0, 0});
     world.t.StepSeconds(0.3);  // 7.5 units: well past the rope, still inside the box
 
     EXPECT_EQ(world.t.logs().Count("Rope.CutRopeOnSegment on 'Rope' at 'Segment'"), 1)
@@ -245,17 +248,10 @@ TEST_F(GunHeroTest, APelletCutsARopeAndFliesOn) {
 }
 
 TEST_F(GunHeroTest, APelletsHitSoundOutlivesIt) {
-    GameObject* hero = world.Spawn("Prefabs/Heroes/ArkebuzHero", {-6, 0});
-    auto* shotgun = hero->GetComponent<CharacterShotgunShoot>();
-    shotgun->bulletsCount = 1;
+    CharacterShotgunShoot* shotgun = OnePelletHero();
     Block("Wall", {0, 0}, {0.5f, 10}, 0);
-    world.t.Step();
-    shotgun->Init();
-    shotgun->OnAimBegin({1, 0, 0});
-    shotgun->OnAimEnd({1, 0, 0});
-    Audio().ClearPlayed();
-    shotgun->Shoot();
-    ASSERT_TRUE(world.t.StepUntil([] { return ArkebuzBulletBehavior::BULLETS_EXISTS == 0; }, 2));
+    Volley(shotgun, {1, 0, 0});
+    ASSERT_TRUE(StepUntilPelletsAreGone());
     world.t.Step();
 
     GameObject* sound = GameObject::Find("HitSound");
@@ -269,17 +265,10 @@ TEST_F(GunHeroTest, APelletsHitSoundOutlivesIt) {
 }
 
 TEST_F(GunHeroTest, AnEnemysBodyMakesNoHitSound) {
-    GameObject* hero = world.Spawn("Prefabs/Heroes/ArkebuzHero", {-6, 0});
-    auto* shotgun = hero->GetComponent<CharacterShotgunShoot>();
-    shotgun->bulletsCount = 1;
+    CharacterShotgunShoot* shotgun = OnePelletHero();
     Block("Enemy", {0, shotgun->shootPoint->position().y}, {0.6f, 1.6f}, kEnemyLayer);
-    world.t.Step();
-    shotgun->Init();
-    shotgun->OnAimBegin({1, 0, 0});
-    shotgun->OnAimEnd({1, 0, 0});
-    Audio().ClearPlayed();
-    shotgun->Shoot();
-    ASSERT_TRUE(world.t.StepUntil([] { return ArkebuzBulletBehavior::BULLETS_EXISTS == 0; }, 2));
+    Volley(shotgun, {1, 0, 0});
+    ASSERT_TRUE(StepUntilPelletsAreGone());
     for (const PlayedSound& s : Audio().played()) EXPECT_NE(s.clip, "hit");
 }
 

@@ -86,6 +86,19 @@ TEST_F(OfflineGateTest, OfflineAPressOpensThePopupAndStartsNoAim) {
     EXPECT_FALSE(popup->btn->interactable());
 }
 
+TEST_F(OfflineGateTest, ClosingThePopupWhileItOpensShrinksItFromTheSizeReached) {
+    popup->ShowPanel();
+    world.t.StepSeconds(0.1);
+    float reached = PopupScale();
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, 1);
+    popup->ClosePanel();
+    world.t.Step(2);
+    EXPECT_LT(PopupScale(), reached);
+    world.t.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(PopupScale(), 0);
+}
+
 TEST_F(OfflineGateTest, OfflineWithoutAPopupThePressIsLoggedAndStartsNoAim) {
     Object::Destroy(popup->gameObject());
     world.t.Step();
