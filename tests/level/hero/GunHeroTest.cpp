@@ -98,6 +98,19 @@ protected:
     ShotLog shots;
 };
 
+TEST_F(GunHeroTest, TheHeroAndProjectileTemplatesBuildWithoutErrors) {
+    for (const char* path : {"Prefabs/Heroes/GunHero", "Prefabs/Heroes/ArkebuzHero",
+                             "Prefabs/Projectiles/Bullet", "Prefabs/Projectiles/Pellet",
+                             "Prefabs/Projectiles/TrajectoryDot", "Prefabs/Effects/MuzzleFlash",
+                             "Prefabs/Effects/BulletSpark", "Prefabs/Props/ReflectShield",
+                             "Prefabs/Props/BulletPathChanger", "Prefabs/Props/BulletproofGlass"}) {
+        EXPECT_TRUE(world.Spawn(path, {0, 20})) << path;
+    }
+    world.t.StepSeconds(1);
+    EXPECT_EQ(world.t.logs().Count(LogLevel::Error), 0) << world.t.logs().Dump();
+    EXPECT_EQ(world.t.logs().Count(LogLevel::Warning), 0) << world.t.logs().Dump();
+}
+
 TEST_F(GunHeroTest, TheGunFiresOneBulletAlongTheAimAndSpendsAShot) {
     GameObject* hero = world.Spawn("Prefabs/Heroes/GunHero", {-2, -5});
     auto* gun = hero->GetComponent<CharacterBulletShoot>();
@@ -276,6 +289,7 @@ TEST_F(GunHeroTest, AnEnemysBodyMakesNoHitSound) {
 // ZQ_SCREENSHOT_DIR to keep the picture.
 TEST_F(GunHeroTest, TheSandboxShowsHeroBulletAndDots) {
     ASSERT_TRUE(world.LoadScene("AimSandbox"));
+    EXPECT_EQ(world.t.logs().Count(LogLevel::Error), 0) << world.t.logs().Dump();
     Camera* camera = Camera::main();
     world.pointer.Press({2.6f, 1.35f});
     world.pointer.Release({2.6f, 1.35f});
