@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/TypeRegistry.h"
 
-// The player's hero: its looks in panels.
+class TypeRegistry;
+
 void RegisterHeroTypes(TypeRegistry& registry);
