@@ -9,6 +9,15 @@
 namespace {
 // The root box of a live ragdoll keeps only a core; its bones hold the body.
 constexpr float kRootCoreScale = 0.1f;
+
+// Whether a bone's object is switched on up to the ragdoll's. When a parent is activated, its
+// creation callbacks run before its children count as active, so activeInHierarchy cannot tell.
+bool ActiveUpTo(const RagdollBone& bone, const Transform* root) {
+    for (const Transform* t = bone.transform(); t && t != root; t = t->parent()) {
+        if (!t->gameObject()->activeSelf()) return false;
+    }
+    return true;
+}
 }  // namespace
 
 void Ragdoll2D::Awake() {
@@ -25,8 +34,9 @@ void Ragdoll2D::Start() {
 
 void Ragdoll2D::Init() {
     ragdollBones.clear();
-    for (RagdollBone* bone : GetComponentsInChildren<RagdollBone>())
-        ragdollBones.emplace_back(bone);
+    for (RagdollBone* bone : GetComponentsInChildren<RagdollBone>(true)) {
+        if (ActiveUpTo(*bone, transform())) ragdollBones.emplace_back(bone);
+    }
     rootBone = GetComponent<Rigidbody2D>();
 }
 
