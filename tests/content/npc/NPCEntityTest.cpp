@@ -25,6 +25,18 @@ protected:
         GameObject* go = Spawn("Prefabs/Effects/EffectsPool");
         return go ? go->GetComponent<PrefabsFactory>() : nullptr;
     }
+    // A staged boss in the humanoid body, standing after its first frame.
+    NPCEntity* StagedBoss(int stages) {
+        NPCEntity* body = Enemy(
+            "Boss", {0, 0},
+            [&](GameObject* go) {
+                go->GetComponent<NPCEntity>()->enemyType = EnemyType::Boss;
+                go->AddComponent<BossGorvaneController>()->stages.resize(stages);
+            },
+            "Prefabs/Characters/Humanoid");
+        Steps(1);
+        return body;
+    }
     // The pooled copies of an id that are out (pooled ones wait inactive).
     static std::vector<GameObject*> OutOfPool(PrefabsFactory* pool, const std::string& id) {
         std::vector<GameObject*> out;
@@ -316,16 +328,8 @@ class StagedBossGateTest : public NPCEntityTest, public ::testing::WithParamInte
 TEST_P(StagedBossGateTest, TheGateDecidesWhetherTheHitKills) {
     const GateCase& c = GetParam();
     PrefabsFactory* pool = Pool();
-    BossGorvaneController* boss = nullptr;
-    NPCEntity* body = Enemy(
-        "Boss", {0, 0},
-        [&](GameObject* go) {
-            go->GetComponent<NPCEntity>()->enemyType = EnemyType::Boss;
-            boss = go->AddComponent<BossGorvaneController>();
-            boss->stages.resize(2);
-        },
-        "Prefabs/Characters/Humanoid");
-    Steps(1);
+    NPCEntity* body = StagedBoss(2);
+    auto* boss = body->GetComponent<BossGorvaneController>();
     boss->isHit = c.isHit;
     boss->currStage = c.stageBefore;
 
@@ -345,16 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<GateCase>& info) { return info.param.name; });
 
 TEST_F(NPCEntityTest, AStagedBossReportsEveryStageHitByContact) {
-    BossGorvaneController* boss = nullptr;
-    NPCEntity* body = Enemy(
-        "Boss", {0, 0},
-        [&](GameObject* go) {
-            go->GetComponent<NPCEntity>()->enemyType = EnemyType::Boss;
-            boss = go->AddComponent<BossGorvaneController>();
-            boss->stages.resize(3);
-        },
-        "Prefabs/Characters/Humanoid");
-    Steps(1);
+    NPCEntity* body = StagedBoss(3);
+    auto* boss = body->GetComponent<BossGorvaneController>();
     body->GetComponent<Rigidbody2D>()->SetVelocity({-8, 0});
     Box("Wall", "Default", {-1.6f, 1.25f}, {1, 4}, RigidbodyType2D::Static);
     ASSERT_TRUE(StepUntilReported());
