@@ -28,6 +28,12 @@ void EnemyController::Awake() {
                                                                                    : nullptr;
     // An empty list leaves the body silent, whatever clip its source came with.
     if (!list || list->empty() || !enemyDeathSound) return;
+    if (enemyDeathSound->gameObject() == gameObject()) {
+        // Playing it would hand the whole enemy to the sound's player, which removes it.
+        Log::Error("EnemyController on '" + name() +
+                   "': its death sound must sit on an object of its own.");
+        return;
+    }
     enemyDeathSound->clip = ListExtension::GetRandom(*list);
     hasDeathSound_ = enemyDeathSound->clip != nullptr;
 }

@@ -123,6 +123,21 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"BossGetsNone", EnemyType::Boss, {"death_standard_1"}, {"death_big"}, {}}),
     [](const ::testing::TestParamInfo<SoundCase>& info) { return info.param.name; });
 
+TEST_F(EnemyControllerTest, ADeathSoundOnTheEnemysOwnObjectIsReportedAndNeverTakesTheEnemyAlong) {
+    NPCEntity* body = Enemy("Body", {0, 0}, [](GameObject* go) {
+        auto* enemy = go->GetComponent<EnemyController>();
+        enemy->enemyDeathSound = go->AddComponent<AudioSource>();
+    });
+    Ref<GameObject> enemy(body->gameObject());
+    Steps(1);
+    body->Kill({0, 1}, {});
+    t.StepSeconds(2);
+    EXPECT_TRUE(Audio().played().empty());
+    EXPECT_TRUE(enemy) << "the ragdoll stays in the level";
+    EXPECT_EQ(enemy->transform()->parent()->name(), "Holder") << "where it was made";
+    EXPECT_TRUE(t.logs().Contains(LogLevel::Error, "must sit on an object of its own"));
+}
+
 TEST_F(EnemyControllerTest, AnEnemyWithoutABodyIsReportedAndStillAnnounced) {
     int announced = 0;
     GameActions::OnEnemySpawned.Add([&](EnemyController*) { ++announced; });
