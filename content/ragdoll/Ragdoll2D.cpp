@@ -24,12 +24,10 @@ void Ragdoll2D::Awake() {
     Init();
 }
 
+// A ragdoll enabled before its first frame belongs to a body that died the moment it appeared
+// (a contact in the first physics step); disabling it then would stand the corpse up again.
 void Ragdoll2D::Start() {
-    if (enableOnStart) {
-        EnableRagdoll();
-    } else {
-        DisableRagdoll();
-    }
+    if (enableOnStart) EnableRagdoll();
 }
 
 void Ragdoll2D::Init() {

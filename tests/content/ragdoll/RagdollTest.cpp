@@ -65,6 +65,24 @@ TEST_F(RagdollTest, EnablingTwiceShrinksTheRootBoxOnceAndDisablingRestoresIt) {
     EXPECT_NEAR(box->size().y, standing.y, 1e-5f);
 }
 
+TEST_F(RagdollTest, TheFirstFrameSetsTheStartStateButKeepsARagdollEnabledBeforeIt) {
+    Ragdoll2D* standing = Humanoid({-3, 0});
+    Ragdoll2D* killedAtOnce = Humanoid({3, 0});
+    GameObject* holder = GameObject::Create("Holder");
+    holder->SetActive(false);
+    GameObject* limp =
+        Instantiate(Resources::Load<Prefab>("Prefabs/Characters/Humanoid"), holder->transform());
+    limp->GetComponent<Ragdoll2D>()->enableOnStart = true;
+    holder->SetActive(true);
+
+    killedAtOnce->EnableRagdoll();
+    Steps(1);
+    EXPECT_FALSE(standing->RagdollEnabled());
+    EXPECT_TRUE(killedAtOnce->RagdollEnabled());
+    EXPECT_NE(killedAtOnce->ragdollBones[0]->Body(), nullptr);
+    EXPECT_TRUE(limp->GetComponent<Ragdoll2D>()->RagdollEnabled());
+}
+
 TEST_F(RagdollTest, TotalMassCountsTheConfiguredBonesAndTheRootEnabledOrNot) {
     Ragdoll2D* ragdoll = Humanoid();
     ASSERT_EQ(ragdoll->ragdollBones.size(), 10u);
