@@ -10,6 +10,8 @@
 #include "level/data/WorldData.h"
 #include "level/data/WorldVisuals.h"
 #include "level/data/WorldsVisuals.h"
+#include "level/hero/HeroTypes.h"
+#include "level/input/LevelInputTypes.h"
 #include "level/progress/GameProgress.h"
 #include "level/progress/LevelProgress.h"
 
@@ -29,4 +31,6 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     registry.Register<GameProgress>("GameProgress");
     registry.Register<LoadingSceneController>("LoadingSceneController");
     registry.Register<Skins::SkinsManager>("Skins.SkinsManager");
+    RegisterLevelInputTypes(registry);
+    RegisterHeroTypes(registry);
 }
