@@ -264,7 +264,6 @@ INSTANTIATE_TEST_SUITE_P(Detach, DetacherTest,
 
 class TestKeyTest : public EffectsTest, public ::testing::WithParamInterface<bool> {
 protected:
-    TestKeyTest() { InstallInput(t.engine()); }
     ~TestKeyTest() override {
         Application::SetDevelopmentBuild(false);
         Input::Reset();
