@@ -343,23 +343,25 @@ void ContactTracker2D::Dispatch() {
         if (!pairs_[i].live) continue;
         const Pair& p = pairs_[i];
         // A collider switched off or doomed by an earlier handler gets no new enter or stay.
-        bool inPlay = p.a->attached_ && p.b->attached_ && !Doomed(p.a) && !Doomed(p.b);
+        auto inPlay = [&] {
+            return p.a->attached_ && p.b->attached_ && !Doomed(p.a) && !Doomed(p.b);
+        };
         bool deliveredTouching = false;
         if (!p.touching) {
-            if (p.began && inPlay) {
+            if (p.began && inPlay()) {
                 Send(i, Event::Enter);
                 deliveredTouching = true;
             }
-        } else if (p.count > 0 && inPlay) {
-            // Like sleeping bodies, pairs at rest stay quiet.
-            const b2Body* ba = p.a->b2body_;
-            const b2Body* bb = p.b->b2body_;
+        } else if (p.count > 0) {
+            // Like sleeping bodies, pairs at rest stay quiet; a pair nobody listens to costs
+            // no more than this look.
             const uint32_t listener = p.trigger ? kHasTriggerStay2D : kHasCollisionStay2D;
-            if ((ba->IsAwake() || bb->IsAwake()) &&
-                (Listens(p.a, listener) || Listens(p.b, listener)))
+            if ((Listens(p.a, listener) || Listens(p.b, listener)) && inPlay() &&
+                (p.a->b2body_->IsAwake() || p.b->b2body_->IsAwake())) {
                 Send(i, Event::Stay);
-            deliveredTouching = true;
-        } else if (p.count == 0) {
+                deliveredTouching = true;
+            }
+        } else {
             Send(i, Event::Exit);
         }
         // A handler switched a collider off after its pair was reported touching.

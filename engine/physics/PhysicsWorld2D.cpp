@@ -31,6 +31,14 @@ void Erase(std::vector<T*>& list, int& index, IndexOf indexOf) {
     index = -1;
 }
 
+// Leaves a null in place, so that the list keeps its order.
+template <class T>
+void Forget(std::vector<T*>& list, int& index) {
+    if (index < 0) return;
+    list[static_cast<size_t>(index)] = nullptr;
+    index = -1;
+}
+
 }  // namespace
 
 class PhysicsWorld2D::Callbacks : public b2ContactListener,
@@ -206,24 +214,16 @@ void PhysicsWorld2D::RemoveEffector(Effector2D& e) {
 }
 
 void PhysicsWorld2D::QueueShape(Collider2D& c) {
-    if (c.shapeIndex_ >= 0) return;
-    c.shapeIndex_ = static_cast<int>(pendingShapes_.size());
-    pendingShapes_.push_back(&c);
+    Insert(pendingShapes_, &c, c.shapeIndex_);
 }
 void PhysicsWorld2D::DropShape(Collider2D& c) {
-    if (c.shapeIndex_ < 0) return;
-    pendingShapes_[static_cast<size_t>(c.shapeIndex_)] = nullptr;
-    c.shapeIndex_ = -1;
+    Forget(pendingShapes_, c.shapeIndex_);
 }
 void PhysicsWorld2D::QueueMass(Rigidbody2D& rb) {
-    if (rb.massIndex_ >= 0) return;
-    rb.massIndex_ = static_cast<int>(pendingMasses_.size());
-    pendingMasses_.push_back(&rb);
+    Insert(pendingMasses_, &rb, rb.massIndex_);
 }
 void PhysicsWorld2D::DropMass(Rigidbody2D& rb) {
-    if (rb.massIndex_ < 0) return;
-    pendingMasses_[static_cast<size_t>(rb.massIndex_)] = nullptr;
-    rb.massIndex_ = -1;
+    Forget(pendingMasses_, rb.massIndex_);
 }
 
 void PhysicsWorld2D::BuildPending() {
