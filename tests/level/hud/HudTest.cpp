@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/bosses/BossChairThrowingController.h"
+#include "content/npc/NPCEntity.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -109,7 +110,9 @@ TEST_F(HudTest, ChairBossTakesTheRowWithOneChairPerStage) {
     hud->InitializeBullets();
     EXPECT_EQ(hud->Bullets()->BulletsLeft(), 4) << "no boss, no change";
 
-    auto* boss = GameObject::Create("Boss")->AddComponent<BossChairThrowingController>();
+    GameObject* bossObject = GameObject::Create("Boss");
+    bossObject->AddComponent<NPCEntity>();
+    auto* boss = bossObject->AddComponent<BossChairThrowingController>();
     boss->stagesCount = 3;
     hud->InitializeBullets();
     EXPECT_EQ(boss->bulletList.get(), hud->Bullets());
