@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Lays ropes into template JSON under assets/Resources, as the rope editor would.
 
-Each spec file (tools/ropes/*.json) describes one template:
+Each plan file (tools/ropes/*.json) describes one template:
 
   {"kind": "chain", "output": "Prefabs/Ropes/ChainWithCrate", "name": "ChainWithCrate",
    "rope": {Rope settings: "nodes", "RopeWithCollider", "SegmentsMode", "OverflowMode",
@@ -41,8 +41,8 @@ free particle one spacing from the upper end; the lower body is moved onto the c
 CreateRope lays its first free particle on the upper body, which makes the first spring push
 hard at the start. Positions are in the template's space.
 
-Usage: tools/lay_rope.py [spec.json ...]   (no argument: every spec in tools/ropes)
-The output is the same bytes for the same specs.
+Usage: tools/lay_rope.py [plan.json ...]   (no argument: every plan in tools/ropes)
+The output is the same bytes for the same plans.
 """
 import json
 import math
@@ -52,7 +52,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
-SPECS = os.path.join(ROOT, "tools", "ropes")
+PLANS = os.path.join(ROOT, "tools", "ropes")
 
 ROPE_DEFAULTS = {
     "SegmentsMode": "RoundRobin",
@@ -141,18 +141,18 @@ def pin(name):
                             "color": "#3A3F47", "sortingOrder": 12}]}
 
 
-def lay_chain(spec):
+def lay_chain(plan):
     settings = dict(ROPE_DEFAULTS)
-    settings.update(spec.get("rope", {}))
+    settings.update(plan.get("rope", {}))
     resource = "ColliderChainSegment" if settings["RopeWithCollider"] else "ChainSegment"
     templates = [load_resource(resource)]
     length = link_length(templates[0])
     step = length * (1 + settings["overlapFactor"])
     path = Path(settings["nodes"])
     count, step = link_count(path.total, length, step, settings["OverflowMode"])
-    rng = random.Random(spec.get("seed", 1))
+    rng = random.Random(plan.get("seed", 1))
 
-    rope_name = spec.get("ropeObject", {}).get("name", "Rope")
+    rope_name = plan.get("ropeObject", {}).get("name", "Rope")
     limits = settings["bendLimit"] if settings["useBendLimit"] else None
     break_force = settings["BreakForce"] if settings["BreakableJoints"] else None
     first_anchor = settings.get("FirstSegmentConnectionAnchor", [0, length / 2])
@@ -176,16 +176,16 @@ def lay_chain(spec):
             link["components"] = [c for c in components if c["type"] != "Rigidbody2D"]
         else:
             if k == 0:
-                if spec.get("firstConnectedBody"):
-                    components.append(hinge(first_anchor, spec["firstConnectedBody"], None, None))
+                if plan.get("firstConnectedBody"):
+                    components.append(hinge(first_anchor, plan["firstConnectedBody"], None, None))
                 elif settings["HangFirstSegment"]:
                     components.append(hinge(first_anchor, None, None, None))
             else:
                 components.append(hinge([0, step / 2], "%s/Segment_%d" % (rope_name, k - 1),
                                         limits, break_force))
             if k == count - 1:
-                if spec.get("lastConnectedBody"):
-                    components.append(hinge(last_anchor, spec["lastConnectedBody"], None, None))
+                if plan.get("lastConnectedBody"):
+                    components.append(hinge(last_anchor, plan["lastConnectedBody"], None, None))
                 elif settings["HangLastSegment"]:
                     components.append(hinge(last_anchor, None, None, None))
         children = link.setdefault("children", [])
@@ -200,20 +200,20 @@ def lay_chain(spec):
         rope_settings[key] = settings[key]
     rope_settings["FirstSegmentConnectionAnchor"] = settings["FirstSegmentConnectionAnchor"]
     rope_settings["LastSegmentConnectionAnchor"] = settings["LastSegmentConnectionAnchor"]
-    rope = {"name": rope_name, "position": spec.get("ropeObject", {}).get("position", [0, 0]),
-            "components": [rope_settings] + spec.get("ropeObject", {}).get("components", []),
+    rope = {"name": rope_name, "position": plan.get("ropeObject", {}).get("position", [0, 0]),
+            "components": [rope_settings] + plan.get("ropeObject", {}).get("components", []),
             "children": links}
     return rope
 
 
-def lay_particles(spec):
+def lay_particles(plan):
     s = {"particleSize": 0.2, "particleMass": 0.1, "ropeLength": 0}
-    s.update(spec.get("rope", {}))
+    s.update(plan.get("rope", {}))
     size = s["particleSize"]
     if size <= 0:
         raise SystemExit("particleSize must be above 0")
-    upper = spec["upperConnect"]
-    lower = spec.get("lowerConnect")
+    upper = plan["upperConnect"]
+    lower = plan.get("lowerConnect")
     start = upper["position"]
     if lower:
         end = lower["position"]
@@ -225,8 +225,8 @@ def lay_particles(spec):
     direction = [0.0, 0.0] if length == 0 else [(end[0] - start[0]) / length,
                                                  (end[1] - start[1]) / length]
     spacing = 2 * size
-    rope_name = spec.get("ropeObject", {}).get("name", "Rope")
-    objects = spec.get("objects", [])
+    rope_name = plan.get("ropeObject", {}).get("name", "Rope")
+    objects = plan.get("objects", [])
     if lower:
         reach = spacing * (count + 1)
         lower["position"] = vec(start[0] + direction[0] * reach, start[1] + direction[1] * reach)
@@ -234,11 +234,11 @@ def lay_particles(spec):
             if o.get("name") == lower["path"]:
                 o["position"] = lower["position"]
 
-    def tie(end_spec):
-        name = "Body_" + end_spec["path"].split("/")[-1]
+    def tie(end_plan):
+        name = "Body_" + end_plan["path"].split("/")[-1]
         return {"name": name, "components": [
             {"type": "QuorbelRope.BodyRigid",
-             "body": {"ref": end_spec["path"], "component": "Rigidbody2D"}}]}
+             "body": {"ref": end_plan["path"], "component": "Rigidbody2D"}}]}
 
     children = [tie(upper)]
     for i in range(count):
@@ -256,9 +256,9 @@ def lay_particles(spec):
     if lower:
         rope["lowerConnect"] = {"ref": lower["path"], "component": "Rigidbody2D"}
     components = [rope]
-    if "line" in spec:
+    if "line" in plan:
         line = {"type": "LineRenderer"}
-        line.update(spec["line"])
+        line.update(plan["line"])
         components.append(line)
         components.append({"type": "QuorbelRope.DynamicRopeLineRenderer",
                            "lineRenderer": {"ref": rope_name, "component": "LineRenderer"},
@@ -266,13 +266,13 @@ def lay_particles(spec):
     return {"name": rope_name, "components": components, "children": children}
 
 
-def lay(spec):
-    rope = lay_chain(spec) if spec["kind"] == "chain" else lay_particles(spec)
-    template = {"name": spec["name"]}
+def lay(plan):
+    rope = lay_chain(plan) if plan["kind"] == "chain" else lay_particles(plan)
+    template = {"name": plan["name"]}
     for key in ("layer", "components", "overrides"):
-        if key in spec:
-            template[key] = spec[key]
-    template["children"] = [rope] + spec.get("objects", [])
+        if key in plan:
+            template[key] = plan[key]
+    template["children"] = [rope] + plan.get("objects", [])
     return template
 
 
@@ -289,16 +289,16 @@ def dumps(value, indent=0):
     return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
 
 
-def write(spec):
-    out = os.path.join(RESOURCES, spec["output"] + ".json")
+def write(plan):
+    out = os.path.join(RESOURCES, plan["output"] + ".json")
     os.makedirs(os.path.dirname(out), exist_ok=True)
     with open(out, "w") as f:
-        f.write(dumps(lay(spec)) + "\n")
+        f.write(dumps(lay(plan)) + "\n")
     print("wrote", os.path.relpath(out, ROOT))
 
 
 def main(args):
-    files = args or sorted(os.path.join(SPECS, n) for n in os.listdir(SPECS) if n.endswith(".json"))
+    files = args or sorted(os.path.join(PLANS, n) for n in os.listdir(PLANS) if n.endswith(".json"))
     for path in files:
         with open(path) as f:
             write(json.load(f))
