@@ -1,5 +1,7 @@
 #include "engine/anim/AnimTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

@@ -105,6 +105,30 @@ std::string DemangledName(const std::type_info& type) {
     return out;
 }
 
-void ReportMethodArgumentMismatch(const std::string& label) {
+namespace type_builder_detail {
+
+void AddField(TypeInfo& info, FieldInfo f) {
+    for (auto& existing : info.fields) {
+        if (existing.name == f.name) {
+            existing = std::move(f);
+            return;
+        }
+    }
+    info.fields.push_back(std::move(f));
+}
+
+void AddMethod(TypeInfo& info, MethodInfo m) {
+    for (auto& existing : info.methods) {
+        if (existing.name == m.name) {
+            existing = std::move(m);
+            return;
+        }
+    }
+    info.methods.push_back(std::move(m));
+}
+
+void ReportArgumentMismatch(const std::string& label) {
     Log::Error("Method " + label + " was called with an argument of the wrong type.");
 }
+
+}  // namespace type_builder_detail

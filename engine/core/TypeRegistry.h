@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/MathTypes.h"
 
@@ -133,80 +133,26 @@ std::string DemangledName(const std::type_info& type);
 
 // [SECTION] TypeBuilder
 
+// Declares a type's fields and methods, in order, from its Reflect. Only the shape lives here so
+// that registering a type needs no JSON; the member templates are defined in
+// engine/core/TypeBuilder.h, which files that define Reflect get through engine/data/Reflect.h.
 template <class T>
 class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class F>
-    TypeBuilder& Field(std::string name, F T::*member) {
-        FieldInfo f;
-        f.name = std::move(name);
-        f.type = typeid(F);
-        f.read = [member](void* obj, const ordered_json& v, FieldReadContext& ctx) {
-            FieldCodec<F>::Read(static_cast<T*>(obj)->*member, v, ctx);
-        };
-        f.write = [member](const void* obj, ordered_json& out) {
-            FieldCodec<F>::Write(static_cast<const T*>(obj)->*member, out);
-        };
-        f.address = [member](void* obj) -> void* { return &(static_cast<T*>(obj)->*member); };
-        AddField(std::move(f));
-        return *this;
-    }
+    TypeBuilder& Field(std::string name, F T::*member);
 
     template <class R, class C>
-    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, R (C::*fn)()) {
-        MethodInfo m;
-        m.name = std::move(name);
-        m.invoke = [fn](Object* self, const std::any&) { (static_cast<T*>(self)->*fn)(); };
-        AddMethod(std::move(m));
-        return *this;
-    }
+    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, R (C::*fn)());
 
     template <class R, class C, class A>
-    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, R (C::*fn)(A)) {
-        using Arg = std::decay_t<A>;
-        MethodInfo m;
-        m.name = std::move(name);
-        m.argType = typeid(Arg);
-        std::string label = info_.name + "." + m.name;
-        m.invoke = [fn, label](Object* self, const std::any& arg) {
-            if (const Arg* value = std::any_cast<Arg>(&arg)) {
-                (static_cast<T*>(self)->*fn)(*value);
-            } else {
-                ReportArgumentMismatch(label);
-            }
-        };
-        AddMethod(std::move(m));
-        return *this;
-    }
+    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, R (C::*fn)(A));
 
     // Inherits the fields and methods of a registered base, before T's own.
     template <class B>
-    requires std::is_base_of_v<B, T> TypeBuilder& Base() {
-        TypeInfo& b = TypeRegistry::Instance().Get<B>();
-        info_.base = &b;
-        std::vector<FieldInfo> inherited;
-        for (const FieldInfo& bf : b.fields) {
-            FieldInfo f = bf;
-            f.read = [r = bf.read](void* obj, const ordered_json& v, FieldReadContext& ctx) {
-                r(static_cast<B*>(static_cast<T*>(obj)), v, ctx);
-            };
-            f.write = [w = bf.write](const void* obj, ordered_json& out) {
-                w(static_cast<const B*>(static_cast<const T*>(obj)), out);
-            };
-            f.address = [a = bf.address](void* obj) {
-                return a(static_cast<B*>(static_cast<T*>(obj)));
-            };
-            inherited.push_back(std::move(f));
-        }
-        info_.fields.insert(info_.fields.begin(), inherited.begin(), inherited.end());
-        for (const MethodInfo& m : b.methods) {
-            if (!info_.FindMethod(m.name)) info_.methods.push_back(m);
-        }
-        if (info_.executionOrder == 0) info_.executionOrder = b.executionOrder;
-        return *this;
-    }
+    requires std::is_base_of_v<B, T> TypeBuilder& Base();
 
     // Lower runs earlier; the default is 0.
     TypeBuilder& ExecutionOrder(int order) {
@@ -217,34 +163,14 @@ public:
     TypeInfo& info() { return info_; }
 
 private:
-    static void ReportArgumentMismatch(const std::string& label);
-    void AddField(FieldInfo f) {
-        for (auto& existing : info_.fields) {
-            if (existing.name == f.name) {
-                existing = std::move(f);
-                return;
-            }
-        }
-        info_.fields.push_back(std::move(f));
-    }
-    void AddMethod(MethodInfo m) {
-        for (auto& existing : info_.methods) {
-            if (existing.name == m.name) {
-                existing = std::move(m);
-                return;
-            }
-        }
-        info_.methods.push_back(std::move(m));
-    }
     TypeInfo& info_;
 };
 
-void ReportMethodArgumentMismatch(const std::string& label);
-template <class T>
-void TypeBuilder<T>::ReportArgumentMismatch(const std::string& label) {
-    ReportMethodArgumentMismatch(label);
-}
+namespace type_builder_detail {
+// A name declared twice keeps its place and takes the later declaration.
+void AddField(TypeInfo& info, FieldInfo f);
+void AddMethod(TypeInfo& info, MethodInfo m);
+void ReportArgumentMismatch(const std::string& label);
+}  // namespace type_builder_detail
 
 #include "engine/core/TypeRegistry.inl"
-// The codecs need the builder above.
-#include "engine/core/FieldCodec.h"

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "engine/core/EngineCore.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
 #include "engine/core/MonoBehaviour.h"
 #include "engine/data/DataCodecs.h"

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Prefab.h"
+#include "engine/data/Reflect.h"
 #include "engine/data/ResourceCache.h"
 #include "engine/data/ScriptableObject.h"
 

@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include <filesystem>
 #include <memory>
 

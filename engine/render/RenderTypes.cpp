@@ -1,5 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/core/EngineCore.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Resources.h"

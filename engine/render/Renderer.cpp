@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/render/SortingLayer.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "foundation/audio/FoundationAudioTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "foundation/audio/AudioController.h"
 #include "foundation/audio/AudioIndividualPlayer.h"
 #include "foundation/audio/AudioLibrary.h"

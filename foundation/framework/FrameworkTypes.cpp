@@ -1,5 +1,7 @@
 #include "foundation/framework/FrameworkTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "foundation/framework/OrderString.h"
 #include "foundation/framework/SimpleTween.h"
 #include "foundation/framework/TimeSpanSerializable.h"

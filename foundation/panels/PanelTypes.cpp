@@ -1,5 +1,7 @@
 #include "foundation/panels/PanelTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "foundation/panels/CanvasPanelAnimation.h"
 #include "foundation/panels/CountdownTimer.h"
 #include "foundation/panels/PopUpPanelAnimator.h"

@@ -1,6 +1,6 @@
 #include "foundation/screen/ScreenTypes.h"
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "foundation/screen/CanvasScalerMatchToAspectRation.h"
 #include "foundation/screen/CustomElementScaler.h"
 #include "foundation/screen/CustomElementScalerThickAndThin.h"

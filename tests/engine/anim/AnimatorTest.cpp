@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/Animator.h"
+#include "engine/data/Reflect.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

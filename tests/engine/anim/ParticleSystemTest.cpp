@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimTypes.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/TestEngine.h"
 

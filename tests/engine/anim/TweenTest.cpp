@@ -5,6 +5,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/Tween.h"
+#include "engine/data/Reflect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/support/TestEngine.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/data/Reflect.h"
 
 namespace {
 

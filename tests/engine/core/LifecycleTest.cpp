@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/data/Reflect.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

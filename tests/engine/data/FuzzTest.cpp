@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/data/Reflect.h"
 #include "tests/engine/data/DataTestTypes.h"
 
 namespace datatest {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/data/Reflect.h"
 #include "tests/engine/data/DataTestTypes.h"
 
 namespace datatest {

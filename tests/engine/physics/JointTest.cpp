@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/data/Reflect.h"
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/SliderJoint2D.h"

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/FieldCodec.h"
 #include "foundation/framework/FloatExtension.h"
 #include "foundation/framework/FrameworkTypes.h"
 #include "foundation/framework/GetComponentFromChild.h"

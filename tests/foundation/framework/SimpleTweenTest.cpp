@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/FieldCodec.h"
 #include "foundation/framework/FrameworkTypes.h"
 #include "foundation/framework/SimpleTween.h"
 #include "tests/support/TestEngine.h"

@@ -1,0 +1,4 @@
+# Sources of frontend/achievements, relative to the repository root.
+list(APPEND GAME_SOURCES
+  frontend/achievements/AchievementSaveData.cpp
+)
