@@ -16,8 +16,10 @@
 #include "level/progress/LevelProgress.h"
 
 void RegisterLevelTypes(TypeRegistry& registry) {
-    registry.RegisterEnum<GameMode>(
-        {{"Non", 0}, {"Prehistory", 1}, {"MiddleAge", 2}, {"Count", 3}});
+    registry.RegisterEnum<GameMode>({{"Non", GameMode::Non},
+                                     {"Prehistory", GameMode::Prehistory},
+                                     {"MiddleAge", GameMode::MiddleAge},
+                                     {"Count", GameMode::Count}});
     registry.Register<LevelData>("LevelData");
     registry.Register<WorldData>("WorldData");
     registry.Register<WorldVisuals>("WorldVisuals");

@@ -158,13 +158,11 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
             return true;
         }
         if (v.is_string()) {
-            if (auto* names = TypeRegistry::Instance().EnumNames(typeid(E))) {
-                for (auto& [name, value] : *names) {
-                    if (name == v.get<std::string>()) {
-                        f = static_cast<E>(value);
-                        return true;
-                    }
-                }
+            int64_t value = 0;
+            const EnumInfo* info = TypeRegistry::Instance().FindEnum(typeid(E));
+            if (info && info->ValueOf(v.get_ref<const std::string&>(), value)) {
+                f = static_cast<E>(value);
+                return true;
             }
             ctx.Error("unknown value \"" + v.get<std::string>() + "\" for enum " +
                       DemangledName(typeid(E)));

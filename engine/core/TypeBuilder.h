@@ -1,6 +1,7 @@
 #pragma once
-// The member templates of TypeBuilder: what a Reflect body calls. Include engine/data/Reflect.h
-// (which brings this, the field codecs and the data codecs) in the source file defining Reflect.
+// The member templates of TypeBuilder (what a Reflect body calls) and enum registration. Include
+// engine/data/Reflect.h (which brings this, the field codecs and the data codecs) in the source
+// file defining Reflect.
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
@@ -80,4 +81,23 @@ requires std::is_base_of_v<B, T> TypeBuilder<T>
     }
     if (info_.executionOrder == 0) info_.executionOrder = b.executionOrder;
     return *this;
+}
+
+template <class E>
+requires std::is_enum_v<E>
+void TypeRegistry::RegisterEnum(std::vector<std::pair<std::string, E>> names) {
+    EnumInfo& info = EmplaceEnum(typeid(E));
+    info.values.clear();
+    for (auto& [name, value] : names) {
+        info.values.emplace_back(std::move(name), static_cast<int64_t>(value));
+    }
+    info.read = [](const ordered_json& v, FieldReadContext& ctx, int64_t& out) {
+        E value{};
+        if (!FieldCodec<E>::Read(value, v, ctx)) return false;
+        out = static_cast<int64_t>(value);
+        return true;
+    };
+    info.write = [](int64_t value, ordered_json& out) {
+        FieldCodec<E>::Write(static_cast<E>(value), out);
+    };
 }

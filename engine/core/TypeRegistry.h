@@ -4,6 +4,7 @@
 // [SECTION] TypeInfo and TypeRegistry
 // [SECTION] TypeBuilder
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,6 +93,20 @@ struct TypeInfo {
     bool IsA(const TypeInfo* other) const;
 };
 
+// The names content may give an enum's values, and its field codec for code that holds only the
+// type (the console, tests). The JSON utility writes enums as numbers.
+struct EnumInfo {
+    std::string name;  // C++ name, for messages
+    std::type_index type = typeid(void);
+    std::vector<std::pair<std::string, int64_t>> values;  // in registered order
+    std::function<bool(const ordered_json& v, FieldReadContext& ctx, int64_t& out)> read;
+    std::function<void(int64_t value, ordered_json& out)> write;
+
+    // The first name registered for value; nullptr when it has none.
+    const std::string* NameOf(int64_t value) const;
+    bool ValueOf(std::string_view valueName, int64_t& out) const;
+};
+
 template <class T>
 class TypeBuilder;
 
@@ -102,7 +117,8 @@ public:
     // Registers T under its full name and runs T::Reflect if T declares one.
     template <class T>
     TypeInfo& Register(std::string fullName);
-    // The info of T, registered on first use under its C++ name if nobody registered it.
+    // The info of T. A type nobody registered is registered on first use under its C++ name,
+    // with a warning: content names types by their registered names, so it cannot find it.
     template <class T>
     TypeInfo& Get();
 
@@ -111,10 +127,21 @@ public:
     // Looks up by full name, then by the last dotted segment when it is unique.
     const TypeInfo* FindByName(std::string_view name) const;
 
-    // Enum names for content; the JSON utility writes numbers.
+    // Names content may use for E's values: RegisterEnum<Axis>({{"Horizontal", Axis::Horizontal},
+    // ...}). Defined with the field codecs (engine/data/Reflect.h), which registration files
+    // include.
     template <class E>
-    void RegisterEnum(std::vector<std::pair<std::string, int>> names);
-    const std::vector<std::pair<std::string, int>>* EnumNames(std::type_index type) const;
+    requires std::is_enum_v<E>
+    void RegisterEnum(std::vector<std::pair<std::string, E>> names);
+    const EnumInfo* FindEnum(std::type_index type) const;
+    std::vector<const EnumInfo*> AllEnums() const;
+    // The registered name of value ("Dynamic"); empty when the enum or the value has none.
+    template <class E>
+    requires std::is_enum_v<E>
+    const std::string& EnumName(E value) const {
+        return EnumName(typeid(E), static_cast<int64_t>(value));
+    }
+    const std::string& EnumName(std::type_index type, int64_t value) const;
 
     std::vector<const TypeInfo*> All() const;
 
@@ -123,10 +150,12 @@ private:
     void Rename(TypeInfo& info, std::string newName);
     template <class T>
     void Fill(TypeInfo& info);
+    TypeInfo& EmplaceUnregistered(const std::type_info& type);
+    EnumInfo& EmplaceEnum(const std::type_info& type);
 
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
     std::unordered_map<std::string, TypeInfo*> byName_;
-    std::unordered_map<std::type_index, std::vector<std::pair<std::string, int>>> enums_;
+    std::unordered_map<std::type_index, std::unique_ptr<EnumInfo>> enums_;
 };
 
 std::string DemangledName(const std::type_info& type);

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineCore.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/Reflect.h"
@@ -9,6 +10,9 @@
 #include "engine/data/ScriptableObject.h"
 
 void RegisterDataTypes(TypeRegistry& registry) {
+    // The core's own objects, which every scene builds and content calls on.
+    registry.Register<GameObject>("GameObject");
+    registry.Register<Transform>("Transform");
     registry.Register<ScriptableObject>("ScriptableObject");
     // Content wires buttons to show and hide objects.
     TypeBuilder<GameObject>(registry.Get<GameObject>()).Method("SetActive", &GameObject::SetActive);

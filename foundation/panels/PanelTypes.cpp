@@ -15,8 +15,8 @@
 
 void RegisterPanelTypes(TypeRegistry& registry) {
     registry.RegisterEnum<SmallPanelBehavior::CloseType>({
-        {"Destroy", static_cast<int>(SmallPanelBehavior::CloseType::Destroy)},
-        {"Disable", static_cast<int>(SmallPanelBehavior::CloseType::Disable)},
+        {"Destroy", SmallPanelBehavior::CloseType::Destroy},
+        {"Disable", SmallPanelBehavior::CloseType::Disable},
     });
     registry.Register<CanvasPanelAnimation>("CanvasPanelAnimation");
     registry.Register<SmallPanelBehavior>("SmallPanelBehavior");

@@ -69,4 +69,16 @@ void AllKinds::Reflect(TypeBuilder<AllKinds>& b) {
         .Field("onValue", &AllKinds::onValue);
 }
 
+void RegisterTestTypes() {
+    TypeRegistry& r = TypeRegistry::Instance();
+    RegisterDataTypes(r);
+    r.RegisterEnum<Size>({{"Small", Size::Small}, {"Big", Size::Big}, {"Huge", Size::Huge}});
+    r.Register<Inner>("Tests.Inner");
+    r.Register<Counter>("Tests.Counter");
+    r.Register<Clicker>("Tests.Clicker");
+    r.Register<Stats>("Tests.Stats");
+    r.Register<BossStats>("Tests.BossStats");
+    r.Register<AllKinds>("Tests.AllKinds");
+}
+
 }  // namespace datatest

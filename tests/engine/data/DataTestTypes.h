@@ -111,17 +111,7 @@ public:
     static void Reflect(TypeBuilder<AllKinds>& b);
 };
 
-inline void RegisterTestTypes() {
-    TypeRegistry& r = TypeRegistry::Instance();
-    RegisterDataTypes(r);
-    r.RegisterEnum<Size>({{"Small", 0}, {"Big", 1}, {"Huge", 2}});
-    r.Register<Inner>("Tests.Inner");
-    r.Register<Counter>("Tests.Counter");
-    r.Register<Clicker>("Tests.Clicker");
-    r.Register<Stats>("Tests.Stats");
-    r.Register<BossStats>("Tests.BossStats");
-    r.Register<AllKinds>("Tests.AllKinds");
-}
+void RegisterTestTypes();
 
 inline TestEngine::Options FixtureOptions(std::string assetsDir = ZQ_DATA_FIXTURES) {
     TestEngine::Options options;
