@@ -1,0 +1,8 @@
+#include "content/look/LookTypes.h"
+
+#include "content/look/GroundHitEffectManager.h"
+#include "engine/data/Reflect.h"
+
+void RegisterLookTypes(TypeRegistry& registry) {
+    registry.Register<GroundHitEffectManager>("GroundHitEffectManager");
+}
