@@ -2,8 +2,6 @@
 // The member templates of TypeBuilder (what a Reflect body calls) and enum registration. Include
 // engine/data/Reflect.h (which brings this, the field codecs and the data codecs) in the source
 // file defining Reflect.
-#include <nlohmann/json.hpp>
-
 #include "engine/core/FieldCodec.h"
 #include "engine/core/TypeRegistry.h"
 

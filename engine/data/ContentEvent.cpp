@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/EngineCore.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"

@@ -1,5 +1,7 @@
 #include "engine/data/JsonUtility.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FieldCodec.h"
 
 std::string JsonUtility::ToJson(const TypeInfo& type, const void* value) {

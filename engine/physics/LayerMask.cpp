@@ -1,5 +1,7 @@
 #include "engine/physics/LayerMask.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/FieldCodec.h"
 #include "engine/physics/PhysicsWorld2D.h"
 

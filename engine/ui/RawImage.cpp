@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/data/Reflect.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
