@@ -84,6 +84,9 @@ protected:
     AnimatorTest() : t(Options()) {
         RegisterAnimTypes(TypeRegistry::Instance());
         TypeRegistry::Instance().Register<PickIndex>("PickIndex");
+        TypeRegistry::Instance().Register<Shooter>("Tests.Shooter");
+        TypeRegistry::Instance().Register<Swatch>("Tests.Swatch");
+        TypeRegistry::Instance().Register<Gauge>("Tests.Gauge");
         AnimationModule::Install(t.engine());
     }
     static TestEngine::Options Options() {

@@ -35,6 +35,8 @@ class TweenTest : public ::testing::Test {
 protected:
     TweenTest() : t(Options()) {
         RegisterAnimTypes(TypeRegistry::Instance());
+        TypeRegistry::Instance().Register<Fader>("Tests.Fader");
+        TypeRegistry::Instance().Register<Swatch>("Tests.Swatch");
         AnimationModule::Install(t.engine());
     }
     static TestEngine::Options Options() {

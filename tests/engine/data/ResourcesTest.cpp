@@ -88,6 +88,7 @@ TEST_F(ResourcesTest, TextsLoadWhateverTheirExtensionAndPathsStayInsideResources
 
 TEST_F(ResourcesTest, AddressLoadsCompleteOnALaterFrameAndReleaseUnloads) {
     GameObject* go = GameObject::Create("Loader");
+    TypeRegistry::Instance().Register<Loader>("Tests.Loader");
     auto* loader = go->AddComponent<Loader>();
     loader->StartCoroutine(loader->Load("SoloData"));
     EXPECT_FALSE(loader->handle->isDone());

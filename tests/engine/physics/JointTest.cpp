@@ -36,6 +36,7 @@ TEST_F(JointTest, AHingeBreaksAboveItsBreakForce) {
     for (Case c : {Case{30, false}, Case{10, true}}) {
         Rigidbody2D* weight = Box("Weight", {x, 0});
         weight->SetMass(2);
+        TypeRegistry::Instance().Register<BreakListener>("Tests.BreakListener");
         auto* listener = weight->gameObject()->AddComponent<BreakListener>();
         auto* hinge = weight->gameObject()->AddComponent<HingeJoint2D>();
         hinge->SetAnchor({0, 1});
