@@ -85,10 +85,12 @@ template <class E>
 requires std::is_enum_v<E>
 void TypeRegistry::RegisterEnum(std::vector<std::pair<std::string, E>> names) {
     EnumInfo& info = EmplaceEnum(typeid(E));
-    info.values.clear();
-    for (auto& [name, value] : names) {
-        info.values.emplace_back(std::move(name), static_cast<int64_t>(value));
-    }
+    std::vector<std::pair<std::string, int64_t>> values;
+    values.reserve(names.size());
+    for (auto& [name, value] : names)
+        values.emplace_back(std::move(name), static_cast<int64_t>(value));
+    // Registering the same names again (each test's set-up does) keeps the names handed out.
+    if (info.values != values) info.values = std::move(values);
     info.read = [](const ordered_json& v, FieldReadContext& ctx, int64_t& out) {
         E value{};
         if (!FieldCodec<E>::Read(value, v, ctx)) return false;

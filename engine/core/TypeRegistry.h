@@ -135,7 +135,8 @@ public:
     void RegisterEnum(std::vector<std::pair<std::string, E>> names);
     const EnumInfo* FindEnum(std::type_index type) const;
     std::vector<const EnumInfo*> AllEnums() const;
-    // The registered name of value ("Dynamic"); empty when the enum or the value has none.
+    // The registered name of value ("Dynamic"); empty when the enum or the value has none. The
+    // reference lasts until the enum is registered with other names.
     template <class E>
     requires std::is_enum_v<E>
     const std::string& EnumName(E value) const {
