@@ -1,5 +1,6 @@
 #include "tests/engine/data/DataTestTypes.h"
 
+#include "engine/data/Data.h"
 #include "engine/data/Reflect.h"
 
 namespace datatest {

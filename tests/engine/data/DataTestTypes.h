@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/data/Data.h"
+#include "engine/data/ContentEvent.h"
+#include "engine/data/ContentLoading.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/Resources.h"
+#include "engine/data/ScriptableObject.h"
+#include "engine/data/TextAsset.h"
 #include "tests/support/TestEngine.h"
 
 namespace datatest {

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/data/Data.h"
 #include "engine/data/Reflect.h"
 #include "tests/engine/data/DataTestTypes.h"
 

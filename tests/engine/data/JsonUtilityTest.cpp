@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/data/Data.h"
 #include "engine/data/Reflect.h"
 #include "tests/engine/data/DataTestTypes.h"
 

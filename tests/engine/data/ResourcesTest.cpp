@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/Data.h"
 #include "engine/data/Reflect.h"
 #include "tests/engine/data/DataTestTypes.h"
 
