@@ -150,25 +150,25 @@ std::string DemangledName(const std::type_info& type) {
 }
 
 namespace type_builder_detail {
-
-void AddField(TypeInfo& info, FieldInfo f) {
-    for (auto& existing : info.fields) {
-        if (existing.name == f.name) {
-            existing = std::move(f);
+namespace {
+template <class Entry>
+void ReplaceOrAppend(std::vector<Entry>& entries, Entry entry) {
+    for (auto& existing : entries) {
+        if (existing.name == entry.name) {
+            existing = std::move(entry);
             return;
         }
     }
-    info.fields.push_back(std::move(f));
+    entries.push_back(std::move(entry));
+}
+}  // namespace
+
+void AddField(TypeInfo& info, FieldInfo f) {
+    ReplaceOrAppend(info.fields, std::move(f));
 }
 
 void AddMethod(TypeInfo& info, MethodInfo m) {
-    for (auto& existing : info.methods) {
-        if (existing.name == m.name) {
-            existing = std::move(m);
-            return;
-        }
-    }
-    info.methods.push_back(std::move(m));
+    ReplaceOrAppend(info.methods, std::move(m));
 }
 
 void ReportArgumentMismatch(const std::string& label) {
