@@ -8,17 +8,17 @@
 #include "content/ropes/Rope.h"
 #include "content/ropes/RopeLineRenderer.h"
 #include "content/ropes/SegmentSelectionMode.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 
 void RegisterRopesTypes(TypeRegistry& registry) {
     registry.RegisterEnum<SegmentSelectionMode>({
-        {"RoundRobin", static_cast<int>(SegmentSelectionMode::RoundRobin)},
-        {"Random", static_cast<int>(SegmentSelectionMode::Random)},
+        {"RoundRobin", SegmentSelectionMode::RoundRobin},
+        {"Random", SegmentSelectionMode::Random},
     });
     registry.RegisterEnum<LineOverflowMode>({
-        {"Round", static_cast<int>(LineOverflowMode::Round)},
-        {"Shrink", static_cast<int>(LineOverflowMode::Shrink)},
-        {"Extend", static_cast<int>(LineOverflowMode::Extend)},
+        {"Round", LineOverflowMode::Round},
+        {"Shrink", LineOverflowMode::Shrink},
+        {"Extend", LineOverflowMode::Extend},
     });
     registry.Register<Rope>("Rope");
     registry.Register<RopeLineRenderer>("RopeLineRenderer");
