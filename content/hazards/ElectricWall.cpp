@@ -50,8 +50,8 @@ void ElectricWall::UpdateSegmentAt(int index) {
     int previous = index == 0 ? n - 1 : index - 1;
     int next = (index + 1) % n;
     Vector2 at = PositionOf(post);
-    Vector2 bisector = (PositionOf(At(next)) - at).normalized() +
-                       (PositionOf(At(previous)) - at).normalized();
+    Vector2 bisector =
+        (PositionOf(At(next)) - at).normalized() + (PositionOf(At(previous)) - at).normalized();
     post->transform()->SetEulerAngles({0, 0, Vector2Extension::GetRotation(bisector) - 90});
     LayArc(index);
     LayArc(previous);

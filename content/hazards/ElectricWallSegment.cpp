@@ -32,7 +32,8 @@ void ElectricWallSegment::OnWalkerMoved() {
 }
 
 void ElectricWallSegment::Start() {
-    if (electricity) electricity->material()->SetFloat(kTimeOffset, Random::Range(0.0f, kMaxTimeOffset));
+    if (electricity)
+        electricity->material()->SetFloat(kTimeOffset, Random::Range(0.0f, kMaxTimeOffset));
     SetElectricityActive(!startDisabled);
     timer = startWait + (isActive ? activeTime : inactiveTime);
 }

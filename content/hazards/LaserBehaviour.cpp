@@ -25,8 +25,7 @@ float LaserBehaviour::BeamLength() const {
 float LaserBehaviour::MeasureBeam() const {
     if (!beamTransform) return maxBeamSize;
     Vector2 origin = beamTransform->position();
-    RaycastHit2D hit =
-        Physics2D::Raycast(origin, -beamTransform->up(), maxBeamSize, beamLayerMask);
+    RaycastHit2D hit = Physics2D::Raycast(origin, -beamTransform->up(), maxBeamSize, beamLayerMask);
     return hit ? hit.distance : maxBeamSize;
 }
 

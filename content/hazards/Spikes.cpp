@@ -65,8 +65,8 @@ void Spikes::Pin(Ragdoll2D& ragdoll, Collider2D& collider) {
 void Spikes::FixedUpdate() {
     if (!overlapingCollider) return;
     Bounds box = overlapingCollider->bounds();
-    int count = Physics2D::OverlapBoxNonAlloc(box.center, box.size, 0, overlapColliders,
-                                              overlapingLayer);
+    int count =
+        Physics2D::OverlapBoxNonAlloc(box.center, box.size, 0, overlapColliders, overlapingLayer);
     for (int i = 0; i < count; ++i) {
         Collider2D* c = overlapColliders[static_cast<size_t>(i)];
         Rigidbody2D* body = c ? c->attachedRigidbody() : nullptr;

@@ -24,7 +24,8 @@ void Ragdoll2D::Start() {
 
 void Ragdoll2D::Init() {
     ragdollBones.clear();
-    for (RagdollBone* bone : ActiveChildren::Of<RagdollBone>(*this)) ragdollBones.emplace_back(bone);
+    for (RagdollBone* bone : ActiveChildren::Of<RagdollBone>(*this))
+        ragdollBones.emplace_back(bone);
     rootBone = GetComponent<Rigidbody2D>();
 }
 

@@ -41,7 +41,8 @@ void DynamicRope::BuildChain() {
         }
         // A free particle starts where its object stands, so that a rope laid into a template
         // starts where the template is placed.
-        if (auto* free = dynamic_cast<Body*>(body)) free->position = object->transform()->position();
+        if (auto* free = dynamic_cast<Body*>(body))
+            free->position = object->transform()->position();
         Append(body, 2 * particleSize);
     }
 }

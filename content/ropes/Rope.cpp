@@ -19,12 +19,14 @@ void ShowPin(Transform* segment, const char* pin) {
 void Rope::Awake() {
     ropeSegments.clear();
     objectAnchors.clear();
-    for (int i = 0; i < transform()->childCount(); ++i) ropeSegments.emplace_back(transform()->GetChild(i));
+    for (int i = 0; i < transform()->childCount(); ++i)
+        ropeSegments.emplace_back(transform()->GetChild(i));
 
     for (const Ref<Transform>& segment : ropeSegments) {
         for (Joint2D* joint : segment->gameObject()->GetComponents<Joint2D>()) {
             Rigidbody2D* other = joint->connectedBody();
-            if (other && other->transform()->parent() != transform()) objectAnchors.emplace_back(joint);
+            if (other && other->transform()->parent() != transform())
+                objectAnchors.emplace_back(joint);
         }
     }
 

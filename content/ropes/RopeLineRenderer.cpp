@@ -12,7 +12,8 @@ void RopeLineRenderer::Awake() {
 void RopeLineRenderer::Rebuild() {
     lineRenderer = GetComponent<LineRenderer>();
     points.clear();
-    for (Joint2D* joint : ActiveChildren::Of<Joint2D>(*this)) points.emplace_back(joint->transform());
+    for (Joint2D* joint : ActiveChildren::Of<Joint2D>(*this))
+        points.emplace_back(joint->transform());
     if (lineRenderer) lineRenderer->SetPositionCount(static_cast<int>(points.size()));
 }
 

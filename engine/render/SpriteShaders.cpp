@@ -17,7 +17,8 @@ constexpr float kKinkLength = 0.3f;
 
 // A well-mixed number in [0, 1) for three small integers.
 float Hash01(uint32_t a, uint32_t b, uint32_t c) {
-    uint32_t h = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
+    uint32_t h =
+        a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
     h ^= h >> 15;
     h *= 0x2C1B3C6Du;
     h ^= h >> 12;
@@ -33,24 +34,23 @@ void DrawStrand(const Vector2* pts, int count, float halfWidth, const Sprite& sp
     Vector2 left[SpriteShaders::kMaxKinks + 1];
     for (int i = 0; i < count; ++i) {
         Vector2 in = (pts[std::max(i, 1)] - pts[std::max(i, 1) - 1]).normalized();
-        Vector2 out = (pts[std::min(i + 1, count - 1)] - pts[std::min(i + 1, count - 1) - 1])
-                          .normalized();
+        Vector2 out =
+            (pts[std::min(i + 1, count - 1)] - pts[std::min(i + 1, count - 1) - 1]).normalized();
         if (i == 0) in = out;
         if (i == count - 1) out = in;
         left[i] = LineRenderer::MitreOffset(in, out, halfWidth);
     }
     for (int i = 0; i + 1 < count; ++i) {
-        Vector2 corners[4] = {m.MultiplyPoint(pts[i] - left[i]),
-                              m.MultiplyPoint(pts[i + 1] - left[i + 1]),
-                              m.MultiplyPoint(pts[i + 1] + left[i + 1]),
-                              m.MultiplyPoint(pts[i] + left[i])};
+        Vector2 corners[4] = {
+            m.MultiplyPoint(pts[i] - left[i]), m.MultiplyPoint(pts[i + 1] - left[i + 1]),
+            m.MultiplyPoint(pts[i + 1] + left[i + 1]), m.MultiplyPoint(pts[i] + left[i])};
         ctx.AddQuad(sprite.texture().get(), corners, sprite.uv(), color, mask);
     }
 }
 }  // namespace
 
-void SpriteShaders::LightningPoints(Rect area, float scale, float time, int strand,
-                                    float amplitude, Vector2* out, int& count) {
+void SpriteShaders::LightningPoints(Rect area, float scale, float time, int strand, float amplitude,
+                                    Vector2* out, int& count) {
     float span = std::isfinite(scale) ? std::fabs(scale) : 0;
     int kinks = std::clamp(static_cast<int>(std::ceil(span / kKinkLength)), 2, kMaxKinks);
     float frame = std::isfinite(time) ? std::floor(time * kFramesPerSecond) : 0;

@@ -112,13 +112,14 @@ INSTANTIATE_TEST_SUITE_P(Fences, ArcCountTest,
                          });
 
 TEST_F(FenceTest, APostSwitchesItsArcByTimer) {
-    ElectricWall* wall = Fence({{0, 0}, {2, 0}, {4, 0}}, false, [](ElectricWallSegment& post, int i) {
-        if (i != 1) return;
-        post.changeActiveState = true;
-        post.startWait = 0.5f;
-        post.activeTime = 1;
-        post.inactiveTime = 0.4f;
-    });
+    ElectricWall* wall =
+        Fence({{0, 0}, {2, 0}, {4, 0}}, false, [](ElectricWallSegment& post, int i) {
+            if (i != 1) return;
+            post.changeActiveState = true;
+            post.startWait = 0.5f;
+            post.activeTime = 1;
+            post.inactiveTime = 0.4f;
+        });
     ElectricWallSegment* timed = Post(wall, 1);
     auto* picture = timed->segmentRenderer.get();
     Hits inTimedArc, inNeighboursArc;
@@ -130,8 +131,8 @@ TEST_F(FenceTest, APostSwitchesItsArcByTimer) {
         float seconds;
         bool on;
     };
-    const Moment timeline[] = {{0.1f, true},  {1.4f, true},  {1.6f, false}, {1.8f, false},
-                               {2.0f, true},  {2.8f, true},  {3.0f, false}, {3.4f, true}};
+    const Moment timeline[] = {{0.1f, true}, {1.4f, true}, {1.6f, false}, {1.8f, false},
+                               {2.0f, true}, {2.8f, true}, {3.0f, false}, {3.4f, true}};
     float now = 0;
     for (const Moment& m : timeline) {
         SCOPED_TRACE(m.seconds);
@@ -200,9 +201,10 @@ TEST_F(FenceTest, AnEnemyFallingThroughAnArcDiesByLaserOnce) {
 }
 
 TEST_F(FenceTest, APostMovedByItsWalkerReLaysBothArcs) {
-    ElectricWall* wall = Fence({{0, 0}, {2, 0}, {4, 0}}, false, [](ElectricWallSegment& post, int i) {
-        if (i == 1) post.gameObject()->AddComponent<GuidewayWalker>();
-    });
+    ElectricWall* wall =
+        Fence({{0, 0}, {2, 0}, {4, 0}}, false, [](ElectricWallSegment& post, int i) {
+            if (i == 1) post.gameObject()->AddComponent<GuidewayWalker>();
+        });
     Steps(1);
     ElectricWallSegment* moving = Post(wall, 1);
     moving->transform()->SetPosition({2, 1.5f});

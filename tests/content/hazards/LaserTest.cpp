@@ -38,8 +38,7 @@ TEST_F(LaserTest, TheBeamRunsToWhatBlocksItAndGrowsBackWhenItGoes) {
         {"clear", [] {}, 90},
         {"an obstacle at 4",
          [&] {
-             obstacle = Box("Obstacle", "Default", {0, top - 4.5f}, {2, 1},
-                            RigidbodyType2D::Static)
+             obstacle = Box("Obstacle", "Default", {0, top - 4.5f}, {2, 1}, RigidbodyType2D::Static)
                             ->gameObject();
          },
          4},

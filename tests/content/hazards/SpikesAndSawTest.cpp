@@ -108,8 +108,8 @@ TEST_F(SpikesTest, TheDangerBoxSignalsEveryColliderOfABodyWithAReceiver) {
     Strip();
     int signals = 0;
     auto Signalled = [&](const std::string& name, Vector2 at, int colliders) {
-        Rigidbody2D* body = Box(name, "DynamicPhysicalObject", at, {0.2f, 0.2f},
-                                RigidbodyType2D::Kinematic);
+        Rigidbody2D* body =
+            Box(name, "DynamicPhysicalObject", at, {0.2f, 0.2f}, RigidbodyType2D::Kinematic);
         for (int i = 1; i < colliders; ++i) {
             GameObject* part = GameObject::Create(name + "Part", body->transform());
             part->SetLayer(body->gameObject()->layer());
@@ -174,7 +174,8 @@ TEST_F(SawTest, ItKillsWithTheContactsPointAndVelocityAndStillCallsTheBody) {
 
 TEST_F(SawTest, ACrateThatTouchesItHearsOfItAndIsShredded) {
     MakeSaw();
-    Rigidbody2D* crate = LevelWorld::Spawn("Prefabs/Props/Crate", {2, 0})->GetComponent<Rigidbody2D>();
+    Rigidbody2D* crate =
+        LevelWorld::Spawn("Prefabs/Props/Crate", {2, 0})->GetComponent<Rigidbody2D>();
     int calls = 0;
     crate->GetComponent<SawCallback>()->onSawCollide.AddListener([&] { ++calls; });
     Steps(1);

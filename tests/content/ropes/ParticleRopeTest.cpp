@@ -30,8 +30,8 @@ bool Finite(Vector2 v) {
 class ParticleRopeTest : public ContentTestWorld {
 protected:
     // A rope over free particles at the given places, woken as content wakes it.
-    DynamicRope* FreeRope(const std::vector<Vector2>& at, int iterations,
-                          float airFriction = 0.05f, float springConstant = 10000) {
+    DynamicRope* FreeRope(const std::vector<Vector2>& at, int iterations, float airFriction = 0.05f,
+                          float springConstant = 10000) {
         GameObject* holder = GameObject::Create("Holder");
         holder->SetActive(false);
         GameObject* go = GameObject::Create("Rope", holder->transform());
@@ -84,9 +84,9 @@ TEST_P(SubStepTest, APhysicsStepRunsExactlyItsSubSteps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Iterations, SubStepTest,
-    ::testing::Values(SubStepCase{"One", 1, kGravity * kStep * kStep},
-                      SubStepCase{"Four", 4, kGravity * kStep * kStep * 5 / 8},
-                      SubStepCase{"BelowOneCountsAsOne", 0, kGravity * kStep * kStep}),
+    ::testing::Values(SubStepCase{"One", 1, kGravity* kStep* kStep},
+                      SubStepCase{"Four", 4, kGravity* kStep* kStep * 5 / 8},
+                      SubStepCase{"BelowOneCountsAsOne", 0, kGravity* kStep* kStep}),
     [](const ::testing::TestParamInfo<SubStepCase>& info) { return info.param.name; });
 
 TEST_F(ParticleRopeTest, IterationsBelowOneAreLoggedOnce) {
@@ -129,7 +129,7 @@ TEST_F(ParticleRopeTest, ADistanceConstraintPutsAParticleBackAndStopsIt) {
 
 struct CreateCase {
     const char* name;
-    Vector2 to;        // where the lower body stands; none when hasLower is false
+    Vector2 to;  // where the lower body stands; none when hasLower is false
     bool hasLower;
     float ropeLength;  // for a rope with a free end
     int freeParticles;
@@ -249,8 +249,7 @@ TEST_P(DivergeTest, StiffSpringsNeedSubStepsAndNothingInfiniteReachesABody) {
     EXPECT_EQ(rope->stopped(), c.stops);
     EXPECT_TRUE(Finite(crate->position()));
     EXPECT_TRUE(Finite(crate->velocity()));
-    EXPECT_EQ(t.logs().Count("its motion is no longer finite"), c.stops ? 1 : 0)
-        << t.logs().Dump();
+    EXPECT_EQ(t.logs().Count("its motion is no longer finite"), c.stops ? 1 : 0) << t.logs().Dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Iterations, DivergeTest,

@@ -26,7 +26,9 @@ protected:
     static Transform* Link(Rope* rope, int i) {
         return rope->ropeSegments[static_cast<size_t>(i)].get();
     }
-    static Rigidbody2D* BodyOf(Rope* rope, int i) { return Link(rope, i)->GetComponent<Rigidbody2D>(); }
+    static Rigidbody2D* BodyOf(Rope* rope, int i) {
+        return Link(rope, i)->GetComponent<Rigidbody2D>();
+    }
     static int Hinges(Rope* rope, int i) {
         return static_cast<int>(Link(rope, i)->gameObject()->GetComponents<HingeJoint2D>().size());
     }
@@ -47,9 +49,8 @@ protected:
         std::shared_ptr<Prefab> link = Resources::Load<Prefab>("ChainSegment");
         Rigidbody2D* before = nullptr;
         for (int i = 0; i < n; ++i) {
-            GameObject* segment =
-                Instantiate(link, Vector3(top - Vector2{0, 0.32f * static_cast<float>(i)}), 0,
-                            go->transform());
+            GameObject* segment = Instantiate(
+                link, Vector3(top - Vector2{0, 0.32f * static_cast<float>(i)}), 0, go->transform());
             auto* hinge = segment->AddComponent<HingeJoint2D>();
             hinge->SetAnchor({0, 0.16f});
             if (before) hinge->SetConnectedBody(before);
@@ -106,12 +107,15 @@ TEST_P(RopePushTest, ACutPushesBothEndsWithAFifthOfTheCuttersVelocity) {
     EXPECT_TRUE(Link(rope, c.link));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cutters, RopePushTest,
-    ::testing::Values(PushCase{"Rightwards", {5, 1}, -1, 4}, PushCase{"StraightDown", {0, -5}, -1, 4},
-                      PushCase{"Leftwards", {-5, 2}, 1, 4}, PushCase{"AtRest", {0, 0}, -1, 4},
-                      PushCase{"FirstLinkAlone", {5, 0}, -1, 0}),
-    [](const ::testing::TestParamInfo<PushCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cutters, RopePushTest,
+                         ::testing::Values(PushCase{"Rightwards", {5, 1}, -1, 4},
+                                           PushCase{"StraightDown", {0, -5}, -1, 4},
+                                           PushCase{"Leftwards", {-5, 2}, 1, 4},
+                                           PushCase{"AtRest", {0, 0}, -1, 4},
+                                           PushCase{"FirstLinkAlone", {5, 0}, -1, 0}),
+                         [](const ::testing::TestParamInfo<PushCase>& info) {
+                             return info.param.name;
+                         });
 
 // ---------------------------------------------------------------------------------------------
 // Who cuts.
@@ -133,7 +137,7 @@ TEST_F(RopeTest, OneProjectileCutsOnceAndTwoCutTwice) {
     EXPECT_EQ(rope->cutBy[0].get(), first->transform());
 
     // A link of another rope is not this rope's.
-    rope->CutRopeOnSegment(Cutter("Stranger", {}) ->transform(), Cutter("Third", {1, 0}));
+    rope->CutRopeOnSegment(Cutter("Stranger", {})->transform(), Cutter("Third", {1, 0}));
     EXPECT_EQ(rope->cutBy.size(), 2u);
 
     // The cutters are held weakly: one that is gone reads empty.
@@ -160,7 +164,8 @@ TEST_F(RopeTest, APelletThroughTheChainDropsTheCrateAndFliesOn) {
     Physics2D::SetGravity({0, -9.81f});
     MainCamera();
     Rope* rope = Hanging("Prefabs/Ropes/ChainWithCrate", {0, 6});
-    Rigidbody2D* crate = GameObject::Find("ChainWithCrate(Clone)/Crate")->GetComponent<Rigidbody2D>();
+    Rigidbody2D* crate =
+        GameObject::Find("ChainWithCrate(Clone)/Crate")->GetComponent<Rigidbody2D>();
     t.StepSeconds(1);
     float hungAt = crate->position().y;
     Vector2 hook{0, 6};
