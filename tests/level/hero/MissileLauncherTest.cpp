@@ -55,7 +55,7 @@ protected:
     static int Launches() {
         int n = 0;
         for (Transform* t : Object::FindObjectsOfType<Transform>())
-            n += t->gameObject()->name() == "MuzzleFlash(Clone)";
+            n += t->gameObject()->name() == "LaunchPuff(Clone)";
         return n;
     }
     static int Flying() {

@@ -73,7 +73,7 @@ TEST_F(ThrowingWeaponsTest, TheNewTemplatesBuildWithoutErrors) {
          {"Prefabs/Heroes/LuchadorHero", "Prefabs/Heroes/SpearManHero",
           "Prefabs/Heroes/GrenadeHero", "Prefabs/Heroes/MissileHero", "Prefabs/Heroes/ForceHero",
           "Prefabs/Projectiles/Spear", "Prefabs/Projectiles/Grenade", "Prefabs/Projectiles/Missile",
-          "Prefabs/Props/ForceCrate", "Prefabs/Effects/Explosion",
+          "Prefabs/Props/ForceCrate", "Prefabs/Effects/Explosion", "Prefabs/Effects/LaunchPuff",
           "Prefabs/Characters/HeroHumanoid"}) {
         EXPECT_TRUE(world.Spawn(path, {0, 3})) << path;
     }

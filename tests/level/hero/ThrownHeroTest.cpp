@@ -350,4 +350,19 @@ TEST_F(ImpatienceTest, ASwitchedOffAnimatorEndsTheImpatience) {
     EXPECT_TRUE(ImpatientStarts(5).empty());
 }
 
+// A handler left by an earlier run (a glue prop of a level that was never unloaded) is not
+// called by the next.
+TEST(CharacterThrowerRunTest, LaunchHandlersStartAfreshWithEachEngineRun) {
+    int calls = 0;
+    {
+        LevelWorld first;
+        CharacterThrower::onCharacterThrowed->Add(Delegate<>([&] { ++calls; }));
+        EXPECT_EQ(CharacterThrower::onCharacterThrowed->Count(), 1);
+    }
+    LevelWorld second;
+    EXPECT_TRUE(CharacterThrower::onCharacterThrowed->empty());
+    CharacterThrower::onCharacterThrowed->Invoke();
+    EXPECT_EQ(calls, 0);
+}
+
 }  // namespace
