@@ -48,8 +48,10 @@ void CharacterThrower::OnAimEnd(Vector3 aim) {
 void CharacterThrower::PlayJumpSound() {
     std::shared_ptr<AudioClip> clip = ListExtension::GetRandom(jumpSounds);
     if (!clip) {
-        Log::Error("CharacterThrower on '" + gameObject()->name() +
-                   "' has no jump sounds; the throw is silent.");
+        if (!reportedNoJumpSounds_)
+            Log::Error("CharacterThrower on '" + gameObject()->name() +
+                       "' has no jump sounds; his throws are silent.");
+        reportedNoJumpSounds_ = true;
         return;
     }
     if (!jumpAudioSource) return;

@@ -52,4 +52,6 @@ private:
     void GoLimp();
     void PlayJumpSound();
     Vector3 ShootPosition() const;
+
+    bool reportedNoJumpSounds_ = false;
 };
