@@ -29,7 +29,7 @@ void PrintTo(const SandboxCase& c, std::ostream* os) {
     *os << c.scene;
 }
 
-class HeroLooksTest : public ::testing::TestWithParam<SandboxCase> {
+class SandboxPicturesTest : public ::testing::TestWithParam<SandboxCase> {
 protected:
     const FrameImage& Picture(const std::string& name) {
         world.render->CaptureNextFrame();
@@ -50,7 +50,7 @@ protected:
     LevelWorld world;
 };
 
-TEST_P(HeroLooksTest, TheHeroStandsOutAndHisAimShows) {
+TEST_P(SandboxPicturesTest, TheHeroStandsOutAndHisAimShows) {
     const SandboxCase& c = GetParam();
     ASSERT_TRUE(world.LoadScene(c.scene));
     world.t.logs().Clear();
@@ -81,7 +81,7 @@ TEST_P(HeroLooksTest, TheHeroStandsOutAndHisAimShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sandboxes, HeroLooksTest,
+    Sandboxes, SandboxPicturesTest,
     ::testing::Values(SandboxCase{"LuchadorSandbox", {0, 0}, {0.6f, 0.5f}, true, 1.5f},
                       SandboxCase{"SpearSandbox", {0, 0}, {0.4f, 0.1f}, true, 0.8f},
                       SandboxCase{"GrenadeSandbox", {0, 0}, {0.4f, 0.2f}, true, 0.8f},
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.scene); });
 
 // The launcher's missile, steered up and to the right by the stick.
-TEST_F(HeroLooksTest, TheSteeredMissileFliesWhereTheStickPoints) {
+TEST_F(SandboxPicturesTest, TheSteeredMissileFliesWhereTheStickPoints) {
     ASSERT_TRUE(world.LoadScene("MissileSandbox"));
     world.t.logs().Clear();
     world.t.StepSeconds(0.5);
