@@ -9,7 +9,7 @@
 #include "content/projectiles/ReflectShield.h"
 #include "content/projectiles/SpearBehaviour.h"
 #include "content/projectiles/TargetedMissile.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 
 void RegisterProjectilesTypes(TypeRegistry& registry) {
     registry.Register<IBullet>("IBullet");
