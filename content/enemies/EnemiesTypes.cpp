@@ -1,8 +1,10 @@
 #include "content/enemies/EnemiesTypes.h"
 
+#include "content/enemies/EnemyShootsManager.h"
 #include "content/enemies/StandardEnemy.h"
 #include "engine/core/TypeRegistry.h"
 
 void RegisterEnemiesTypes(TypeRegistry& registry) {
     registry.Register<StandardEnemy>("StandardEnemy");
+    registry.Register<EnemyShootsManager>("EnemyShootsManager");
 }

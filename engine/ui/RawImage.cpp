@@ -1,8 +1,13 @@
 #include "engine/ui/RawImage.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/core/Transform.h"
 #include "engine/data/DataCodecs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
@@ -36,7 +41,7 @@ struct RectField {
 }  // namespace
 
 void RawImage::Reflect(TypeBuilder<RawImage>& b) {
-    b.Base<Graphic>().Field("texture", &RawImage::texture_);
+    b.Base<Graphic>().Field("texture", &RawImage::texture_).Field("camera", &RawImage::camera_);
     FieldInfo f;
     f.name = "uvRect";
     f.type = typeid(Rect);
@@ -65,9 +70,74 @@ void RawImage::SetNativeSize() {
     rt->SetSizeDelta({preferredWidth(), preferredHeight()});
 }
 
+void RawImage::Awake() {
+    Graphic::Awake();
+    if (camera_) camera_->SetRendersToImage(true);
+}
+
+void RawImage::SetCamera(Camera* camera) {
+    camera_ = camera;
+    if (camera) camera->SetRendersToImage(true);
+}
+
+Rect RawImage::CameraView() const {
+    RectTransform* rt = rectTransform();
+    if (!camera_ || !rt) return {};
+    Rect r = rt->rect();
+    if (r.width <= 0 || r.height <= 0) return {};
+    Vector3 p = camera_->transform()->position();
+    float h = 2 * camera_->orthographicSize(), w = h * r.width / r.height;
+    return {p.x - w / 2, p.y - h / 2, w, h};
+}
+
+void RawImage::PopulateCamera(UiDrawContext& ctx) {
+    RenderModule* render = RenderModule::Current();
+    if (!render || !camera_->isActiveAndEnabled()) return;
+    Rect r = rectTransform()->rect();
+    Rect view = CameraView();
+    if (view.width <= 0 || view.height <= 0) return;
+    // The view's world rectangle onto the image's own rectangle, then on to draw pixels.
+    float sx = r.width / view.width, sy = r.height / view.height;
+    Matrix2D viewToLocal{sx, 0, 0, sy, r.x - view.x * sx, r.y - view.y * sy};
+    Matrix2D worldToDraw = ctx.localToDraw() * viewToLocal;
+
+    DrawList& list = ctx.list();
+    Vector2 corners[4] = {ctx.localToDraw().MultiplyPoint({r.x, r.y}),
+                          ctx.localToDraw().MultiplyPoint({r.xMax(), r.y}),
+                          ctx.localToDraw().MultiplyPoint({r.xMax(), r.yMax()}),
+                          ctx.localToDraw().MultiplyPoint({r.x, r.yMax()})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vector2& c : corners) {
+        x0 = std::min(x0, c.x);
+        x1 = std::max(x1, c.x);
+        y0 = std::min(y0, c.y);
+        y1 = std::max(y1, c.y);
+    }
+    const Rect* outer = list.clip();
+    Rect saved = outer ? *outer : Rect{};
+    bool wasClipped = outer != nullptr;
+    Rect clip{x0, y0, x1 - x0, y1 - y0};
+    if (wasClipped) {
+        float cx0 = std::max(clip.x, saved.x), cy0 = std::max(clip.y, saved.y);
+        float cx1 = std::min(clip.xMax(), saved.xMax()), cy1 = std::min(clip.yMax(), saved.yMax());
+        clip = {cx0, cy0, std::max(0.0f, cx1 - cx0), std::max(0.0f, cy1 - cy0)};
+    }
+    if (clip.width <= 0 || clip.height <= 0) return;
+    list.SetClip(&clip);
+    size_t first = list.vertices().size();
+    float ppu = std::fabs(worldToDraw.Determinant());
+    render->DrawCameraView(*camera_, view, worldToDraw, std::sqrt(ppu));
+    list.MultiplyColors(first, ctx.Final(color_));
+    list.SetClip(wasClipped ? &saved : nullptr);
+}
+
 void RawImage::Populate(UiDrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
+    if (camera_) {
+        PopulateCamera(ctx);
+        return;
+    }
     Rect r = rt->rect();
     const Texture2D* tex = texture_.get();
     Rect uv = uvRect_;
