@@ -1,6 +1,7 @@
 #include "level/LevelTypes.h"
 
 #include "frontend/skins/SkinsManager.h"
+#include "level/bonus/BonusTypes.h"
 #include "level/boot/LoadingSceneController.h"
 #include "level/data/BaseGameModeData.h"
 #include "level/data/GameModeData.h"
@@ -16,6 +17,7 @@
 #include "level/panels/LevelPanelsTypes.h"
 #include "level/progress/GameProgress.h"
 #include "level/progress/LevelProgress.h"
+#include "level/tutorial/TutorialTypes.h"
 
 void RegisterLevelTypes(TypeRegistry& registry) {
     registry.RegisterEnum<GameMode>(
@@ -37,4 +39,6 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     RegisterHeroTypes(registry);
     RegisterHudTypes(registry);
     RegisterLevelPanelsTypes(registry);
+    RegisterTutorialTypes(registry);
+    RegisterBonusTypes(registry);
 }
