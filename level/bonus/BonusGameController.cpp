@@ -33,9 +33,10 @@ void BonusGameController::OnDestroy() {
 }
 
 Routine BonusGameController::ShowInfoPanel() {
-    Ref<GameObject> panel = levelInfoPanelPrefab ? Instantiate(levelInfoPanelPrefab) : nullptr;
+    Ref<GameObject> panel;
+    if (levelInfoPanelPrefab) panel = Instantiate(levelInfoPanelPrefab);
     GameActions::OnInputEnableChanged.Rise(false);
-    co_await WaitWhile{[panel] { return static_cast<bool>(panel); }};
+    while (panel) co_await NextFrame{};
     GameActions::OnInputEnableChanged.Rise(true);
 }
 
@@ -55,8 +56,9 @@ Routine BonusGameController::EndLevel() {
     co_await WaitForSeconds{WinPanelDelay};
     // Leaving meanwhile wins: the level scene does not follow the menu.
     if (isGameExiting) co_return;
-    Ref<GameObject> panel = winPanelPrefab ? Instantiate(winPanelPrefab) : nullptr;
-    co_await WaitWhile{[panel] { return static_cast<bool>(panel); }};
+    Ref<GameObject> panel;
+    if (winPanelPrefab) panel = Instantiate(winPanelPrefab);
+    while (panel) co_await NextFrame{};
     if (isGameExiting) co_return;
     LoadingCanvasController::LoadScene("GameRoom");
 }
