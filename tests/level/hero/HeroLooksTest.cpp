@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,36 @@ TEST_F(HeroLooksTest, TheHitPointHeroAimsWithArmLineAndFacing) {
     world.t.StepSeconds(1.5);
     EXPECT_FLOAT_EQ(arm->localEulerAngles().z, 0) << "back at rest";
     EXPECT_EQ(body->localScale().x, -1) << "still facing where he aimed";
+}
+
+// On screen (kept as hit_point_hero.png under ZQ_SCREENSHOT_DIR): the aim line shows along the
+// aim while aiming and is gone after the release.
+TEST_F(HeroLooksTest, TheAimLineIsDrawnWhileAiming) {
+    GameObject* hero = world.Spawn("Prefabs/Heroes/StandardHero", {-1, -4});
+    world.t.Step();
+    Vector3 shoulder = hero->transform()->Find("Body/Shoulder")->position();
+    world.pointer.Press(Vector2{shoulder.x, shoulder.y} + Vector2{4, 3});
+    auto* line = hero->transform()->Find("AimLine")->GetComponent<LineRenderer>();
+    Vector3 start = line->GetPosition(0), end = line->GetPosition(1);
+    Vector3 onLine = start + (end - start) * 0.25f;
+    Camera* camera = Camera::main();
+    auto pixel = [&](const FrameImage& frame, Vector3 world) {
+        Vector3 p = camera->WorldToScreenPoint(world);
+        return frame.GetPixel(static_cast<int>(p.x), frame.height - 1 - static_cast<int>(p.y));
+    };
+    world.render->CaptureNextFrame();
+    world.t.Step();
+    const FrameImage& aiming = world.render->lastCapture();
+    if (const char* dir = std::getenv("ZQ_SCREENSHOT_DIR"))
+        aiming.SavePng(std::string(dir) + "/hit_point_hero.png");
+    Color32 shown = pixel(aiming, onLine);
+    EXPECT_GT(shown.r, 150) << "a light line over the blue background";
+
+    world.pointer.Release(Vector2{shoulder.x, shoulder.y} + Vector2{4, 3});
+    world.render->CaptureNextFrame();
+    world.t.Step();
+    Color32 gone = pixel(world.render->lastCapture(), onLine);
+    EXPECT_LT(gone.r, 100) << "no line after the release";
 }
 
 class HitPointsTest : public HeroLooksTest {

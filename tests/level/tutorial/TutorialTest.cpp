@@ -1,9 +1,11 @@
 // Tutorial panels and the grey-out overlay on their real templates, pressed like a finger.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/data/Resources.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -65,6 +67,32 @@ TEST_F(TutorialPanelTest, APanelComesInWaitsForOkGoesOutAndIsGone) {
     ASSERT_TRUE(engine.StepUntil([&] { return startUp->done; }, 1));
     EXPECT_FALSE(startUp->panel);
     EXPECT_TRUE(Object::FindObjectsOfType<TutorialController>().empty());
+}
+
+// The panel once in (kept as tutorial_panel.png under ZQ_SCREENSHOT_DIR): its window over a
+// dimmed level, the OK button green.
+TEST_F(TutorialPanelTest, ThePanelOnScreen) {
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>()->SetBackgroundColor({0.42f, 0.62f, 0.78f, 1});
+    GameObject* panel = Spawn("Prefabs/UI/Tutorials/Tutorial_Aim");
+    engine.StepSeconds(1);
+    render->CaptureNextFrame();
+    engine.Step();
+    const FrameImage& frame = render->lastCapture();
+    if (const char* dir = std::getenv("ZQ_SCREENSHOT_DIR"))
+        frame.SavePng(std::string(dir) + "/tutorial_panel.png");
+    auto pixelOf = [&](const std::string& path, float fx) {
+        Rect r = panel->transform()->Find(path)->GetComponent<RectTransform>()->worldRect();
+        return frame.GetPixel(static_cast<int>(r.x + r.width * fx),
+                              frame.height - 1 - static_cast<int>(r.y + r.height / 2));
+    };
+    Color32 ok = pixelOf("Window/OkButton", 0.15f);
+    EXPECT_GT(ok.g, ok.r + 60) << "green";
+    Color32 window = pixelOf("Window", 0.05f);
+    EXPECT_GT(window.r, 220) << "the light window";
+    Color32 corner = frame.GetPixel(4, 4);
+    EXPECT_LT(corner.b, 190) << "the level under the panel is dimmed";
 }
 
 // An overlay of order 10 over a HUD canvas holding the objects to keep visible.
