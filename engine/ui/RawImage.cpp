@@ -102,25 +102,17 @@ void RawImage::PopulateCamera(UiDrawContext& ctx) {
     Matrix2D worldToDraw = ctx.localToDraw() * viewToLocal;
 
     DrawList& list = ctx.list();
-    Vector2 corners[4] = {ctx.localToDraw().MultiplyPoint({r.x, r.y}),
-                          ctx.localToDraw().MultiplyPoint({r.xMax(), r.y}),
-                          ctx.localToDraw().MultiplyPoint({r.xMax(), r.yMax()}),
-                          ctx.localToDraw().MultiplyPoint({r.x, r.yMax()})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vector2& c : corners) {
-        x0 = std::min(x0, c.x);
-        x1 = std::max(x1, c.x);
-        y0 = std::min(y0, c.y);
-        y1 = std::max(y1, c.y);
-    }
+    // The rectangle on the screen, in draw pixels (from the top left), inside any clip in force.
+    Rect onScreen = rectTransform()->worldRect();
+    Rect clip{onScreen.x, static_cast<float>(list.height()) - onScreen.yMax(), onScreen.width,
+              onScreen.height};
     const Rect* outer = list.clip();
     Rect saved = outer ? *outer : Rect{};
     bool wasClipped = outer != nullptr;
-    Rect clip{x0, y0, x1 - x0, y1 - y0};
     if (wasClipped) {
-        float cx0 = std::max(clip.x, saved.x), cy0 = std::max(clip.y, saved.y);
-        float cx1 = std::min(clip.xMax(), saved.xMax()), cy1 = std::min(clip.yMax(), saved.yMax());
-        clip = {cx0, cy0, std::max(0.0f, cx1 - cx0), std::max(0.0f, cy1 - cy0)};
+        float x0 = std::max(clip.x, saved.x), y0 = std::max(clip.y, saved.y);
+        float x1 = std::min(clip.xMax(), saved.xMax()), y1 = std::min(clip.yMax(), saved.yMax());
+        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
     }
     if (clip.width <= 0 || clip.height <= 0) return;
     list.SetClip(&clip);
