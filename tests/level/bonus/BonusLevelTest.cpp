@@ -7,6 +7,7 @@
 #include "content/projectiles/RocketBehaviour.h"
 #include "content/props/CollectibleCoinBehaviour.h"
 #include "engine/data/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/globals/Globals.h"
@@ -131,6 +132,19 @@ TEST_F(BonusLevelTest, BackAndNextLeaveAtOnceAndTheEndingDoesNotFollow) {
         ASSERT_TRUE(
             engine.StepUntil([&] { return SceneManager::GetActiveScene().name == c.scene; }, 3));
     }
+}
+
+TEST_F(BonusLevelTest, TheScenesButtonsEndTheLevelAndLeaveForTheMenu) {
+    LoadBonus();
+    ASSERT_TRUE(engine.StepUntil([&] { return inputs == "-+"; }, 3));
+    GameObject* ui = GameObject::Find("BonusUI");
+    ASSERT_TRUE(ui);
+    Tap(Find<Button>(ui, "DoneButton"));
+    EXPECT_TRUE(bonus->specialPanelVisible);
+    EXPECT_FALSE(bonus->isGameExiting);
+    Tap(Find<Button>(ui, "MenuButton"));
+    EXPECT_TRUE(bonus->isGameExiting);
+    EXPECT_EQ(Object::FindObjectOfType<LoadingCanvasController>()->sceneName, "MainMenu");
 }
 
 TEST_F(BonusLevelTest, AnIndexOutsideTheLibrarySpawnsNoLevel) {
