@@ -99,6 +99,7 @@ protected:
 };
 
 TEST_F(GunHeroTest, TheHeroAndProjectileTemplatesBuildWithoutErrors) {
+    world.t.logs().Clear();  // what setting up the engine said, again in every test of a run
     for (const char* path : {"Prefabs/Heroes/GunHero", "Prefabs/Heroes/ArkebuzHero",
                              "Prefabs/Projectiles/Bullet", "Prefabs/Projectiles/Pellet",
                              "Prefabs/Projectiles/TrajectoryDot", "Prefabs/Effects/MuzzleFlash",
