@@ -1,5 +1,6 @@
 # Sources of content/enemies, relative to the repository root.
 list(APPEND GAME_SOURCES
   content/enemies/EnemiesTypes.cpp
+  content/enemies/EnemyShootsManager.cpp
   content/enemies/StandardEnemy.cpp
 )
