@@ -297,10 +297,98 @@ def outputs():
     return files
 
 
+# The coverage table of assets/README.md: one row a type, the shipped stages that place it. Rows
+# already in the table stay (other content adds its own); their stages are recounted.
+README = os.path.join(ROOT, "assets", "README.md")
+TABLE_START = "<!-- coverage table: tools/build_levels.py rewrites it -->"
+TABLE_END = "<!-- end of the coverage table -->"
+COVERED = [
+    # heroes and their weapons
+    "CharacterBulletShoot", "CharacterShotgunShoot", "CharacterThrower", "SpearThrower",
+    "GrenadeThrower", "ProjectileShooter", "ForceMode.CharacterForce", "DirectionInput",
+    "ThrowingInput",
+    # bodies
+    "StandardEnemy", "ArmoredEnemy", "RunnerEnemy", "MedicEnemy", "BlockerEnemy",
+    "EnemyCoachBoardHitDetector", "HostageController", "JudgeController",
+    # props, ropes and hazards
+    "BulletPathChanger", "ReflectShield", "BulletproofGlassBehaviour", "ForceMode.ForceInteractor",
+    "Rope", "QuorbelRope.DynamicRope", "LaserBehaviour", "ElectricWall", "Spikes", "Saw",
+]
+
+
+def template_json(path):
+    file = os.path.join(RESOURCES, path + ".json")
+    if not os.path.exists(file):
+        return None
+    with open(file) as f:
+        return json.load(f)
+
+
+def types_in(obj, seen=None):
+    """Every component type an object places, through its templates and children."""
+    seen = set() if seen is None else seen
+    found = set()
+    if "template" in obj and obj["template"] not in seen:
+        inner = template_json(obj["template"])
+        if inner is not None:
+            found |= types_in(inner, seen | {obj["template"]})
+    for component in obj.get("components", []):
+        if "type" in component:
+            found.add(component["type"])
+    for child in obj.get("children", []):
+        found |= types_in(child, seen)
+    return found
+
+
+def shipped_levels():
+    """(age, world, stage, template) of every stage the age data lists."""
+    for age in AGES:
+        data = template_json("GameModes/" + age)
+        for world in data["worldsData"]:
+            for level in world["levels"]:
+                path = f"{data['levelsPath']}Level{level['worldId']}_{level['levelId']}"
+                yield age, level["worldId"], level["levelId"], path
+
+
+def coverage_table(readme_text):
+    rows = list(COVERED)
+    if TABLE_START in readme_text:
+        body = readme_text.split(TABLE_START, 1)[1].split(TABLE_END, 1)[0]
+        for line in body.splitlines():
+            cells = [c.strip() for c in line.strip().strip("|").split("|")]
+            if len(cells) == 2 and cells[0] not in ("Type", "") and not cells[0].startswith("-"):
+                name = cells[0].strip("`")
+                if name not in rows:
+                    rows.append(name)
+    used = {name: [] for name in rows}
+    for age, w, s, path in shipped_levels():
+        level = template_json(path)
+        if level is None:
+            continue
+        present = types_in(level)
+        for name in rows:
+            if name in present:
+                used[name].append(f"{age} {w}_{s}")
+    lines = ["| Type | Levels |", "| --- | --- |"]
+    for name in rows:
+        lines.append(f"| `{name}` | {', '.join(used[name]) if used[name] else 'none yet'} |")
+    return "\n".join(lines)
+
+
+def readme_with_table(text):
+    table = TABLE_START + "\n" + coverage_table(text) + "\n" + TABLE_END
+    if TABLE_START in text:
+        before = text.split(TABLE_START, 1)[0]
+        after = text.split(TABLE_END, 1)[1] if TABLE_END in text else ""
+        return before + table + after
+    return text.rstrip("\n") + "\n\n" + table + "\n"
+
+
 def main(argv):
     check = "--check" in argv
     changed = []
-    for path, text in sorted(outputs().items()):
+    files = outputs()
+    for path, text in sorted(files.items()):
         current = None
         if os.path.exists(path):
             with open(path) as f:
@@ -312,6 +400,14 @@ def main(argv):
             os.makedirs(os.path.dirname(path), exist_ok=True)
             with open(path, "w") as f:
                 f.write(text)
+    # The table reads the stages as written, so it comes last.
+    current = open(README).read() if os.path.exists(README) else ""
+    table = readme_with_table(current)
+    if table != current:
+        changed.append(os.path.relpath(README, ROOT))
+        if not check:
+            with open(README, "w") as f:
+                f.write(table)
     for path in changed:
         print(("would change: " if check else "wrote: ") + path)
     return 1 if check and changed else 0
