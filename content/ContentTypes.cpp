@@ -3,6 +3,7 @@
 #include "content/bosses/BossesTypes.h"
 #include "content/effects/EffectsTypes.h"
 #include "content/enemies/EnemiesTypes.h"
+#include "content/hostages/HostagesTypes.h"
 #include "content/look/LookTypes.h"
 #include "content/npc/NpcTypes.h"
 #include "content/projectiles/ProjectilesTypes.h"
@@ -14,6 +15,7 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterNpcTypes(registry);
     RegisterRagdollTypes(registry);
     RegisterEnemiesTypes(registry);
+    RegisterHostagesTypes(registry);
     RegisterProjectilesTypes(registry);
     RegisterRopesTypes(registry);
     RegisterLookTypes(registry);

@@ -5,6 +5,8 @@
 #include "level/hero/CharacterBulletShoot.h"
 #include "level/hero/CharacterRenderer.h"
 #include "level/hero/CharacterShotgunShoot.h"
+#include "level/hero/ForceInteractor.h"
+#include "level/hero/Luchador.h"
 #include "level/hero/PlayerAnimations.h"
 #include "level/hero/ThrowTrajectory.h"
 
@@ -15,4 +17,6 @@ void RegisterHeroTypes(TypeRegistry& registry) {
     registry.Register<CharacterShotgunShoot>("CharacterShotgunShoot");
     registry.Register<ArkebuzManAnimations>("ArkebuzManAnimations");
     registry.Register<CharacterRenderer>("CharacterRenderer");
+    registry.Register<Luchador>("Luchador");
+    registry.Register<ForceMode::ForceInteractor>("ForceMode.ForceInteractor");
 }

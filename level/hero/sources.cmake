@@ -4,7 +4,9 @@ list(APPEND GAME_SOURCES
   level/hero/CharacterBulletShoot.cpp
   level/hero/CharacterRenderer.cpp
   level/hero/CharacterShotgunShoot.cpp
+  level/hero/ForceInteractor.cpp
   level/hero/HeroTypes.cpp
+  level/hero/Luchador.cpp
   level/hero/ThrowIndicatorCompount.cpp
   level/hero/ThrowTrajectory.cpp
 )
