@@ -5,7 +5,7 @@
   wounds), the health pack, the speech bubble and the kill-text burst.
 - Looks/Enemies/<Age><World>/<Look>.json: one SkinAtlas per look type and world, and
   Looks/Enemies/<Age><World>.json, the world's EnemyAtlasesList; Addresses.json names each list
-  and GameModes/<Age>WorldsVisuals.json points every world at its list.
+  and Visuals/<Age>WorldsVisuals.json points every world at its list.
 - Animations/Enemies/<Kind>.json: one animator per kind, all with the same parameters.
 - Prefabs/Characters/Enemies/*, Prefabs/Characters/Hostages/*: a template per kind, the health
   pack, the bubbles; Prefabs/Effects/KillText and EnemyKillTextManager; the hostage panels.
