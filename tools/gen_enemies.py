@@ -424,8 +424,7 @@ def controller(kind):
             {"to": "Cower1", "duration": 0.1,
              "conditions": [{"parameter": "Aiming", "mode": "If"},
                             {"parameter": "AnimationIndex", "mode": "Equals", "threshold": 1}]},
-            {"to": "Throw", "duration": 0.05, "conditions": [{"parameter": "Throw", "mode": "If"}]},
-            {"to": "Catch", "duration": 0.05, "conditions": [{"parameter": "CatchBall", "mode": "If"}]}]},
+            ]},
         {"name": "Cower0", "loop": True,
          "clip": pose_clip(0.3, [(0, [(ARM_L, -165), (ARM_R, 165), (FORE_L, -10), (FORE_R, 10), (HEAD, -4)]),
                                  (0.15, [(ARM_L, -160), (ARM_R, 160), (FORE_L, -15), (FORE_R, 15), (HEAD, 4)]),
@@ -463,9 +462,7 @@ def controller(kind):
         {"name": "Catch", "loop": False,
          "clip": pose_clip(0.5, [at(0), at(0.1, -60, 60, -30, 30), at(0.5)], loop=False),
          "transitions": [{"to": "Idle", "hasExitTime": True, "exitTime": 1, "duration": 0.05}]},
-        {"name": "Run", "clip": run, "loop": True, "transitions": [
-            {"to": "TurnAround", "duration": 0.05,
-             "conditions": [{"parameter": "TurnAround", "mode": "If"}]}]},
+        {"name": "Run", "clip": run, "loop": True},
         {"name": "TurnAround", "loop": False,
          "clip": pose_clip(0.5, [(0, [("Torso", 0), (LEG_L, 20), (LEG_R, -20)]),
                                  (0.2, [("Torso", 10), (LEG_L, 30), (LEG_R, -10)]),
@@ -481,8 +478,14 @@ def controller(kind):
                        {"name": "TurnAround", "type": "Trigger"}, {"name": "CatchBall", "type": "Trigger"}],
         "defaultState": "Run" if kind == "Runner" else "Idle",
         "states": states,
-        "anyStateTransitions": [{"to": "Lose", "duration": 0.1,
-                                 "conditions": [{"parameter": "OnLose", "mode": "If"}]}],
+        # The kinds' own moves interrupt whatever plays (a fall, a cower), so that their
+        # animation events always come.
+        "anyStateTransitions": [
+            {"to": "Lose", "duration": 0.1, "conditions": [{"parameter": "OnLose", "mode": "If"}]},
+            {"to": "Throw", "duration": 0.05, "conditions": [{"parameter": "Throw", "mode": "If"}]},
+            {"to": "Catch", "duration": 0.05, "conditions": [{"parameter": "CatchBall", "mode": "If"}]},
+            {"to": "TurnAround", "duration": 0.05,
+             "conditions": [{"parameter": "TurnAround", "mode": "If"}]}],
     }
 
 
@@ -596,14 +599,15 @@ def hold(c, item):
     find(c, "LowerRightArm").setdefault("children", []).append(item)
 
 
-def weapon(name="Weapon", picture="club", extra=None, colliders_on=False, size=(0.26, 0.9)):
+def weapon(name="Weapon", picture="club", extra=None, colliders_on=False, size=(0.26, 0.9),
+           layer=WEAPON_LAYER):
     comps = [{"type": "Rigidbody2D", "bodyType": "Kinematic", "mass": 2},
              {"type": "BoxCollider2D", "enabled": colliders_on, "size": list(size), "offset": [0, size[1] / 2 - 0.08]},
              {"type": "SpriteRenderer", "sprite": "Sprites/Enemies/" + picture, "color": "#7A4B23",
               "sortingOrder": 16}] + body.SKINNED + [{"type": "EnemyWeapon"}]
     comps += extra or []
     # Held across the forearm's end, head up while the arm is raised.
-    return {"name": name, "layer": WEAPON_LAYER, "position": [0, -0.42], "rotation": 216, "components": comps}
+    return {"name": name, "layer": layer, "position": [0, -0.42], "rotation": 216, "components": comps}
 
 
 def standard():
@@ -621,8 +625,9 @@ def standard():
 
 def coach():
     c = enemy("CoachEnemy", "Coach", "EnemyCoach", "EnemyCoachKilled", "StandardEnemy", "OnBulletHitEnemy")
-    # The board is solid while held: a bullet that strikes it bounces off.
-    hold(c, weapon("Weapon", "board", [{"type": "EnemyCoachBoardHitDetector"}], True, (0.56, 0.72)))
+    # The board is solid while held: a bullet that strikes it bounces off. Bullets pass loose
+    # enemy gear, so it lies on the level's own layer.
+    hold(c, weapon("Weapon", "board", [{"type": "EnemyCoachBoardHitDetector"}], True, (0.56, 0.72), 0))
     find(c, "Weapon")["rotation"] = 236
     return c
 

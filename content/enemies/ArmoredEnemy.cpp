@@ -44,6 +44,9 @@ void ArmoredEnemy::OnBulletHit(Collider2D* bulletCollider) {
                            2 * velocity.magnitude() * step, triggerMask);
     if (!hit) return;
     bullet->SetVelocity(Vector2::Reflect(velocity, hit.normal));
+    // Back to where it met the armour: a trigger notices a bullet a step after it came in, and
+    // from inside the suit the bounced bullet would go on into the bare body.
+    bullet->SetPosition(hit.point);
     SetActive(bigDude, false);
     SetActive(smallDude, true);
     entity->SpawnHitAnimation(bullet->position());

@@ -1,5 +1,7 @@
 #include "content/enemies/EnemySkin.h"
 
+#include "content/enemies/SwitchedOnChildren.h"
+
 #include "engine/data/Reflect.h"
 #include "frontend/skins/SkinElement.h"
 
@@ -15,8 +17,10 @@ void EnemySkin::InitializeSkinElements() {
 
 void EnemySkin::Collect(bool includeInactive) {
     skinElements.clear();
-    for (SkinElement* element : GetComponentsInChildren<SkinElement>(includeInactive))
-        skinElements.emplace_back(element);
+    std::vector<SkinElement*> elements = includeInactive
+                                             ? GetComponentsInChildren<SkinElement>(true)
+                                             : SwitchedOnInChildren<SkinElement>(*this);
+    for (SkinElement* element : elements) skinElements.emplace_back(element);
     collected_ = true;
 }
 

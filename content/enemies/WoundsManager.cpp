@@ -1,11 +1,12 @@
 #include "content/enemies/WoundsManager.h"
 
 #include "content/enemies/EnemyWound.h"
+#include "content/enemies/SwitchedOnChildren.h"
 #include "engine/data/Reflect.h"
 
 void WoundsManager::Awake() {
     wounds.clear();
-    for (EnemyWound* wound : GetComponentsInChildren<EnemyWound>()) wounds.emplace_back(wound);
+    for (EnemyWound* wound : SwitchedOnInChildren<EnemyWound>(*this)) wounds.emplace_back(wound);
 }
 
 void WoundsManager::EnableWounds(bool withParticles) {
