@@ -3,6 +3,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/data/Reflect.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 constexpr float kBackgroundAlpha = 0.8f;
@@ -29,6 +30,11 @@ void HostagesModeUnlockedPanelController::SetBackgroundAlpha(float alpha) {
 
 void HostagesModeUnlockedPanelController::SetPanelY(float y) {
     if (!tutorialPanel) return;
+    // A UI element's place is its anchored position: its transform follows the layout.
+    if (auto* rect = tutorialPanel->GetComponent<RectTransform>()) {
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, y});
+        return;
+    }
     Vector3 p = tutorialPanel->localPosition();
     tutorialPanel->SetLocalPosition({p.x, y, p.z});
 }
