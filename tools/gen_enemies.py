@@ -499,11 +499,12 @@ def write_animations():
         "defaultState": "Pop",
         "states": [{"name": "Pop", "loop": False, "clip": {
             "length": 0.9,
-            "curves": [{"path": "", "property": "scale",
+            # The popup's content moves: the popup itself stays where the kill was.
+            "curves": [{"path": "Content", "property": "scale",
                         "keys": [key(0, [0.2, 0.2, 1]), key(0.12, [1.15, 1.15, 1]),
                                  key(0.22, [1, 1, 1]), key(0.75, [1, 1, 1]),
                                  key(0.9, [0.3, 0.3, 1])]},
-                       {"path": "", "property": "position",
+                       {"path": "Content", "property": "position",
                         "keys": [key(0, [0, 0, 0]), key(0.9, [0, 0.6, 0])]}],
             "events": [{"time": 0.9, "function": "Destroy"}]}}]})
 
@@ -773,14 +774,14 @@ def kill_text():
          "alignment": "Center", "color": col, "fontStyle": "Bold"},
         {"type": "MeshRenderer", "sortingOrder": 42}]} for n, t, col in KILL_TEXTS]
     return {"name": "KillText", "components": [
-        {"type": "AnimationKillText", "texts": [{"ref": "Texts/" + n} for n, _, _ in KILL_TEXTS]},
+        {"type": "AnimationKillText", "texts": [{"ref": "Content/Texts/" + n} for n, _, _ in KILL_TEXTS]},
         {"type": "Animator", "runtimeAnimatorController": "Animations/Effects/KillText"},
         {"type": "DestroyObject"}],
-        "children": [
+        "children": [{"name": "Content", "children": [
             {"name": "Burst", "components": [
                 {"type": "SpriteRenderer", "sprite": "Sprites/Enemies/burst", "color": "#2B2B35",
                  "sortingOrder": 40}]},
-            {"name": "Texts", "children": texts}]}
+            {"name": "Texts", "children": texts}]}]}
 
 
 def ui(name, rect, components=(), children=()):

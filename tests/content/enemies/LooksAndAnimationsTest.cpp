@@ -280,11 +280,13 @@ TEST_F(LooksTest, KillTextsCycleThroughTheirVariantsAcrossStagesAndALaterManager
     Steps(1);
     EXPECT_FALSE(second);
     ASSERT_NE(EnemyKillTextManager::instance(), nullptr);
-    EnemyKillTextManager::instance()->DisplayText({0, 0, 0});
+    EnemyKillTextManager::instance()->DisplayText({1.5f, 0, 0});
     variants.push_back(shown().at(0));
     EXPECT_EQ(variants, (std::vector<int>{0, 1, 2, 0}));
+    Steps(5);  // its animation plays where it was put, above the enemy
     Vector3 at = Object::FindObjectOfType<AnimationKillText>()->transform()->position();
-    EXPECT_NEAR(at.y, 2.9f, 0.05f) << "above the enemy";
+    EXPECT_NEAR(at.x, 1.5f, 1e-4f);
+    EXPECT_NEAR(at.y, 2.9f, 1e-4f);
 }
 
 TEST_F(LooksTest, AnOutOfRangeVariantShowsTheFirst) {
