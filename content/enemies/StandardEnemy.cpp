@@ -1,15 +1,13 @@
 #include "content/enemies/StandardEnemy.h"
 
 #include "content/effects/VisualsSetter.h"
-#include "content/enemies/EnemyAnimation.h"
 #include "content/enemies/EnemyWeapon.h"
+#include "content/enemies/LiveParts.h"
 #include "content/npc/NPCEntity.h"
 #include "content/ragdoll/Ragdoll2D.h"
-#include "engine/anim/Animator.h"
 #include "engine/data/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "foundation/framework/TransformDeepChildExtension.h"
 #include "frontend/achievements/EnemiesShotWithOneBullet.h"
 
 namespace {
@@ -55,15 +53,7 @@ void StandardEnemy::KillEnemy(DeathCause deathCause) {
     EnemyController::KillEnemy(deathCause);
 
     if (auto* first = GetComponent<Collider2D>()) first->SetEnabled(false);
-    if (auto* animator = GetComponentInChildren<Animator>()) {
-        // Off at once: it would otherwise pose the bones once more this frame.
-        animator->SetEnabled(false);
-        Object::Destroy(animator);
-    }
-    if (Transform* ik = TransformDeepChildExtension::FindDeepChild(transform(), "IK"))
-        ik->gameObject()->SetActive(false);
-    if (auto* animation = GetComponent<EnemyAnimation>()) Object::Destroy(animation);
-    if (entity) Object::Destroy(entity.get());
+    StripLiveParts(*this);
     Object::Destroy(this);
 }
 

@@ -18,6 +18,7 @@ list(APPEND GAME_SOURCES
   content/enemies/EnemyWeapon.cpp
   content/enemies/EnemyWound.cpp
   content/enemies/HealthPack.cpp
+  content/enemies/LiveParts.cpp
   content/enemies/MedicEnemy.cpp
   content/enemies/RunnerEnemy.cpp
   content/enemies/StandardEnemy.cpp

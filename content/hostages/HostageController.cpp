@@ -1,9 +1,8 @@
 #include "content/hostages/HostageController.h"
 
-#include "content/enemies/EnemyAnimation.h"
+#include "content/enemies/LiveParts.h"
 #include "content/hostages/HostageBubble.h"
 #include "content/npc/NPCEntity.h"
-#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/data/Instantiate.h"
@@ -12,7 +11,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "foundation/events/GameActions.h"
-#include "foundation/framework/TransformDeepChildExtension.h"
 
 void HostageController::Awake() {
     targetScale = transform()->localScale();
@@ -60,14 +58,7 @@ void HostageController::OnBulletHit(Collider2D* bulletCollider) {
 }
 
 void HostageController::OnHostageKilled() {
-    if (auto* animator = GetComponentInChildren<Animator>()) {
-        animator->SetEnabled(false);
-        Object::Destroy(animator);
-    }
-    if (Transform* ik = TransformDeepChildExtension::FindDeepChild(transform(), "IK"))
-        ik->gameObject()->SetActive(false);
-    if (auto* animation = GetComponent<EnemyAnimation>()) Object::Destroy(animation);
-    if (entity) Object::Destroy(entity.get());
+    StripLiveParts(*this);
     if (auto* bubble = GetComponent<HostageBubble>()) bubble->HideBuble();
     Object::Destroy(this);
 }
