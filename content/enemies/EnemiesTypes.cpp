@@ -24,31 +24,31 @@
 #include "content/enemies/StandardEnemy.h"
 #include "content/enemies/WalkerMoveDirection.h"
 #include "content/enemies/WoundsManager.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 
 void RegisterEnemiesTypes(TypeRegistry& registry) {
     registry.RegisterEnum<WalkerMoveDirection>({
-        {"Forward", static_cast<int>(WalkerMoveDirection::Forward)},
-        {"Stop", static_cast<int>(WalkerMoveDirection::Stop)},
-        {"Backwards", static_cast<int>(WalkerMoveDirection::Backwards)},
+        {"Forward", WalkerMoveDirection::Forward},
+        {"Stop", WalkerMoveDirection::Stop},
+        {"Backwards", WalkerMoveDirection::Backwards},
     });
     registry.RegisterEnum<EnemySkinType>({
-        {"Default", static_cast<int>(EnemySkinType::Default)},
-        {"DefaultKilled", static_cast<int>(EnemySkinType::DefaultKilled)},
-        {"Janitor", static_cast<int>(EnemySkinType::Janitor)},
-        {"JanitorKilled", static_cast<int>(EnemySkinType::JanitorKilled)},
-        {"EnemyCoach", static_cast<int>(EnemySkinType::EnemyCoach)},
-        {"EnemyCoachKilled", static_cast<int>(EnemySkinType::EnemyCoachKilled)},
-        {"Mascot", static_cast<int>(EnemySkinType::Mascot)},
-        {"MascotKilled", static_cast<int>(EnemySkinType::MascotKilled)},
-        {"MascotGuy", static_cast<int>(EnemySkinType::MascotGuy)},
-        {"MascotGuyKilled", static_cast<int>(EnemySkinType::MascotGuyKilled)},
-        {"Medic", static_cast<int>(EnemySkinType::Medic)},
-        {"MedicKilled", static_cast<int>(EnemySkinType::MedicKilled)},
-        {"Security", static_cast<int>(EnemySkinType::Security)},
-        {"SecurityKilled", static_cast<int>(EnemySkinType::SecurityKilled)},
-        {"Hostage", static_cast<int>(EnemySkinType::Hostage)},
-        {"HostageKilled", static_cast<int>(EnemySkinType::HostageKilled)},
+        {"Default", EnemySkinType::Default},
+        {"DefaultKilled", EnemySkinType::DefaultKilled},
+        {"Janitor", EnemySkinType::Janitor},
+        {"JanitorKilled", EnemySkinType::JanitorKilled},
+        {"EnemyCoach", EnemySkinType::EnemyCoach},
+        {"EnemyCoachKilled", EnemySkinType::EnemyCoachKilled},
+        {"Mascot", EnemySkinType::Mascot},
+        {"MascotKilled", EnemySkinType::MascotKilled},
+        {"MascotGuy", EnemySkinType::MascotGuy},
+        {"MascotGuyKilled", EnemySkinType::MascotGuyKilled},
+        {"Medic", EnemySkinType::Medic},
+        {"MedicKilled", EnemySkinType::MedicKilled},
+        {"Security", EnemySkinType::Security},
+        {"SecurityKilled", EnemySkinType::SecurityKilled},
+        {"Hostage", EnemySkinType::Hostage},
+        {"HostageKilled", EnemySkinType::HostageKilled},
     });
 
     registry.Register<EnemyTriggerCollider>("EnemyTriggerCollider");
