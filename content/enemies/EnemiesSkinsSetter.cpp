@@ -12,12 +12,8 @@
 namespace Skins {
 namespace {
 std::string LookName(EnemySkinType type) {
-    if (const auto* names = TypeRegistry::Instance().EnumNames(typeid(EnemySkinType))) {
-        for (const auto& [name, value] : *names) {
-            if (value == static_cast<int>(type)) return name;
-        }
-    }
-    return std::to_string(static_cast<int>(type));
+    const std::string& name = TypeRegistry::Instance().EnumName(type);
+    return name.empty() ? std::to_string(static_cast<int>(type)) : name;
 }
 }  // namespace
 
