@@ -13,6 +13,7 @@
 #include "content/enemies/EnemyCoachBoardHitDetector.h"
 #include "content/enemies/EnemyForceInteractor.h"
 #include "content/enemies/EnemyKillTextManager.h"
+#include "content/enemies/EnemyShootsManager.h"
 #include "content/enemies/EnemySkin.h"
 #include "content/enemies/EnemySkinType.h"
 #include "content/enemies/EnemyTriggerCollider.h"
@@ -67,6 +68,7 @@ void RegisterEnemiesTypes(TypeRegistry& registry) {
 
     registry.Register<EnemyAtlas>("EnemyAtlas");
     registry.Register<EnemyAtlasesList>("EnemyAtlasesList");
+    registry.Register<EnemyShootsManager>("EnemyShootsManager");
     registry.Register<Skins::EnemySkin>("Skins.EnemySkin");
     registry.Register<Skins::EnemiesSkinsSetter>("Skins.EnemiesSkinsSetter");
     registry.Register<EnemyAnimationsEvents>("EnemyAnimationsEvents");

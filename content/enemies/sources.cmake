@@ -13,6 +13,7 @@ list(APPEND GAME_SOURCES
   content/enemies/EnemyCoachBoardHitDetector.cpp
   content/enemies/EnemyForceInteractor.cpp
   content/enemies/EnemyKillTextManager.cpp
+  content/enemies/EnemyShootsManager.cpp
   content/enemies/EnemySkin.cpp
   content/enemies/EnemyTriggerCollider.cpp
   content/enemies/EnemyWeapon.cpp

@@ -5,12 +5,25 @@
 
 namespace ForceMode {
 
-Vector2 ForceInteractor::Position() const {
-    return targetBody ? targetBody->position() : Vector2(transform()->position());
-}
-
 void ForceInteractor::Awake() {
     if (!targetBody) targetBody = GetComponent<Rigidbody2D>();
+    if (!targetBody)
+        Log::Error("ForceInteractor on '" + gameObject()->name() +
+                   "' has no body to hold; the force grab cannot move it.");
+}
+
+Vector2 ForceInteractor::Position() const {
+    if (targetBody) return targetBody->position();
+    Vector3 p = transform()->position();
+    return {p.x, p.y};
+}
+
+void ForceInteractor::SaveDefaultData() {
+    if (targetBody) defaultBodyData = RigidBody2DData(*targetBody);
+}
+
+void ForceInteractor::ResumeDefaultData() {
+    if (targetBody) defaultBodyData.ApplyData(*targetBody);
 }
 
 void ForceInteractor::Reflect(TypeBuilder<ForceInteractor>& b) {
@@ -19,7 +32,9 @@ void ForceInteractor::Reflect(TypeBuilder<ForceInteractor>& b) {
         .Field("overrideDefaultForce", &ForceInteractor::overrideDefaultForce)
         .Field("throwForce", &ForceInteractor::throwForce)
         .Field("onForceInfluence", &ForceInteractor::onForceInfluence)
-        .Field("onForceReleased", &ForceInteractor::onForceReleased);
+        .Field("onForceReleased", &ForceInteractor::onForceReleased)
+        .Method("SaveDefaultData", &ForceInteractor::SaveDefaultData)
+        .Method("ResumeDefaultData", &ForceInteractor::ResumeDefaultData);
 }
 
 }  // namespace ForceMode

@@ -1,25 +1,35 @@
 #pragma once
 #include "engine/core/Core.h"
 #include "engine/data/ContentEvent.h"
+#include "level/hero/RigidBody2DData.h"
 
 class Rigidbody2D;
 
 namespace ForceMode {
 
-// An object the hero's force grab can hold: the grab invokes onForceInfluence when it takes the
-// object and onForceReleased when it throws it.
+// Makes an object grabbable by the force grab. The grab holds targetBody, pulls it to its
+// hover point (plus offset) and throws it from there; the body's settings are saved at the grab
+// and put back at the throw, so content wired to onForceInfluence may change them meanwhile.
 class ForceInteractor : public MonoBehaviour {
 public:
-    Ref<Rigidbody2D> targetBody;  // by default the body on the same object
-    Vector2 offset;               // added to the hover point and to the throw's point of force
+    // The body on the same object when the content names none.
+    Ref<Rigidbody2D> targetBody;
+    Vector2 offset;
     bool overrideDefaultForce = false;
     float throwForce = 0;
     ContentEvent<> onForceInfluence;
     ContentEvent<> onForceReleased;
+    RigidBody2DData defaultBodyData;
 
     Rigidbody2D* TargetBody() const { return targetBody.get(); }
     Vector2 Offset() const { return offset; }
+    bool OverrideDefaultForce() const { return overrideDefaultForce; }
+    float ThrowForce() const { return throwForce; }
+    // Where targetBody is; the object's own position once it has none.
     Vector2 Position() const;
+
+    void SaveDefaultData();
+    void ResumeDefaultData();
 
     void Awake() override;
 
