@@ -86,6 +86,10 @@ class Stage:
         template = "Prefabs/" + PROPS[kind]
         return self.place(template.rsplit("/", 1)[1], template, x, y, **fields)
 
+    def stick(self):
+        """The on-screen stick that steers the missile."""
+        return self.place("MissileStick", "Prefabs/Level/MissileStick", 0, 0)
+
     def ledge(self, left, right, top, thickness=0.4):
         """A static block spanning left..right whose top face is at top."""
         return self.place("Ledge", f"Prefabs/Level/{self.age}/Ledge", round((left + right) / 2, 3),
@@ -163,10 +167,10 @@ plan("Prehistory", 1, 1, 3, "gun").enemy("enemy", 2.2)
 # The runner paces a ledge while a blocker guards the floor.
 (plan("Prehistory", 4, 3, 2, "gun")
  .enemy("blocker", 0.2).enemy("enemy", 2.8)
- .ledge(-0.4, WALL, 1.6).enemy("runner", 1.0, 1.6, runDistance=2.0))
+ .ledge(-0.4, WALL, 1.6).enemy("runner", 1.0, 1.6))
 
 # The steered missile around the cave wall.
-(plan("Prehistory", 5, 1, 1, "missile")
+(plan("Prehistory", 5, 1, 1, "missile").stick()
  .pillar(0.0, 0.6, GROUND, 2.5).enemy("enemy", 2.6))
 # The force grab: throw the crate at the medic and his friend.
 (plan("Prehistory", 5, 2, 2, "force")
