@@ -1,12 +1,10 @@
 #include "level/LevelTypes.h"
 
-#include "frontend/skins/SkinsManager.h"
 #include "level/boot/LoadingSceneController.h"
 #include "level/data/BaseGameModeData.h"
 #include "level/data/GameModeData.h"
 #include "level/data/GameModeDataManager.h"
 #include "level/data/InfinityGameModeData.h"
-#include "level/data/LevelData.h"
 #include "level/data/WorldData.h"
 #include "level/data/WorldVisuals.h"
 #include "level/data/WorldsVisuals.h"
@@ -14,9 +12,6 @@
 #include "level/progress/LevelProgress.h"
 
 void RegisterLevelTypes(TypeRegistry& registry) {
-    registry.RegisterEnum<GameMode>(
-        {{"Non", 0}, {"Prehistory", 1}, {"MiddleAge", 2}, {"Count", 3}});
-    registry.Register<LevelData>("LevelData");
     registry.Register<WorldData>("WorldData");
     registry.Register<WorldVisuals>("WorldVisuals");
     registry.Register<WorldsVisuals>("WorldsVisuals");
@@ -28,5 +23,4 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     registry.Register<LvlStatusListSerializable>("LvlStatusListSerializable");
     registry.Register<GameProgress>("GameProgress");
     registry.Register<LoadingSceneController>("LoadingSceneController");
-    registry.Register<Skins::SkinsManager>("Skins.SkinsManager");
 }

@@ -1,6 +1,5 @@
 # Sources of level/data, relative to the repository root.
 list(APPEND GAME_SOURCES
-  level/LevelTypes.cpp
   level/data/GameModeData.cpp
   level/data/GameModeDataManager.cpp
   level/data/GameplayeHelper.cpp

@@ -3,19 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/audio/AudioTypes.h"
-#include "engine/data/ContentLoading.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
-#include "foundation/FoundationTypes.h"
 #include "foundation/events/GameActions.h"
 #include "foundation/globals/Globals.h"
 #include "foundation/save/DES.h"
 #include "foundation/save/UserPreferences.h"
-#include "foundation/ui/FoundationUiTypes.h"
 #include "level/boot/LoadingSceneController.h"
-#include "platform/PlatformTypes.h"
 #include "platform/analytics/GameAnalyticsSdk.h"
 #include "tests/level/data/LevelTestSupport.h"
 
@@ -38,20 +31,7 @@ const char* kMiddleAgeDefault =
 
 class BootTest : public LevelTest {
 protected:
-    BootTest() {
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterDataTypes(registry);
-        RegisterRenderTypes(registry);
-        RegisterUiTypes(registry);
-        RegisterAudioTypes(registry);
-        RegisterPlatformTypes(registry);
-        RegisterFoundationTypes(registry);
-        RegisterFoundationUiTypes(registry);
-        RegisterLevelTypes(registry);
-        InstallContentLoading(engine.engine());
-        GameActions::ResetForTests();
-        GameAnalyticsSdk::ResetForTests();
-    }
+    BootTest() {}
     ~BootTest() override { SceneManager::RemoveActiveSceneChanged(sceneChangedId); }
 
     std::string SavePath() const { return (engine.dataDir() / "userPreferences.dat").string(); }

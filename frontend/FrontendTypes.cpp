@@ -1,0 +1,8 @@
+#include "frontend/FrontendTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "frontend/skins/SkinsManager.h"
+
+void RegisterFrontendTypes(TypeRegistry& registry) {
+    registry.Register<Skins::SkinsManager>("Skins.SkinsManager");
+}
