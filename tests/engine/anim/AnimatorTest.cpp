@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/Animator.h"
 #include "tests/support/TestEngine.h"
@@ -80,7 +79,6 @@ const char* kEnemyController = R"({
 class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest() : t(Options()) {
-        RegisterAnimTypes(TypeRegistry::Instance());
         TypeRegistry::Instance().Register<PickIndex>("PickIndex");
         AnimationModule::Install(t.engine());
     }

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/Ease.h"
 #include "engine/core/FieldCodec.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST(EaseTest, EndsAreExactAndInnerPointsMatchTheClosedForms) {
 }
 
 TEST(EaseTest, ContentNamesEveryEase) {
-    RegisterAnimTypes(TypeRegistry::Instance());
+    TestEngine t;
     FieldReadContext ctx;
     for (const EaseCase& c : kCases) {
         Ease read = Ease::Linear;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/TestEngine.h"
 
@@ -8,7 +7,7 @@ namespace {
 
 class ParticleSystemTest : public ::testing::Test {
 protected:
-    ParticleSystemTest() : t(Options()) { RegisterAnimTypes(TypeRegistry::Instance()); }
+    ParticleSystemTest() : t(Options()) {}
     static TestEngine::Options Options() {
         TestEngine::Options o;
         o.frameSeconds = 0.125;

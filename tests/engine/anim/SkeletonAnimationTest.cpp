@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "tests/support/TestEngine.h"
@@ -10,7 +9,6 @@ namespace {
 class SkeletonAnimationTest : public ::testing::Test {
 protected:
     SkeletonAnimationTest() : t(Options()) {
-        RegisterAnimTypes(TypeRegistry::Instance());
         AnimationModule::Install(t.engine());
         GameObject* go = GameObject::Create("ArkebuzMan");
         skeleton = go->AddComponent<SkeletonAnimation>();

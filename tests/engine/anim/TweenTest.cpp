@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/Tween.h"
 #include "engine/render/SpriteRenderer.h"
@@ -32,10 +31,7 @@ public:
 
 class TweenTest : public ::testing::Test {
 protected:
-    TweenTest() : t(Options()) {
-        RegisterAnimTypes(TypeRegistry::Instance());
-        AnimationModule::Install(t.engine());
-    }
+    TweenTest() : t(Options()) { AnimationModule::Install(t.engine()); }
     static TestEngine::Options Options() {
         TestEngine::Options o;
         o.frameSeconds = 0.125;  // exact in binary: no drift on the fake clock

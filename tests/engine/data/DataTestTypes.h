@@ -164,7 +164,6 @@ public:
 
 inline void RegisterTestTypes() {
     TypeRegistry& r = TypeRegistry::Instance();
-    RegisterDataTypes(r);
     r.RegisterEnum<Size>({{"Small", 0}, {"Big", 1}, {"Huge", 2}});
     r.Register<Inner>("Tests.Inner");
     r.Register<Counter>("Tests.Counter");
