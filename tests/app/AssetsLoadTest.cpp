@@ -150,7 +150,7 @@ TEST(ShippedAssets, EveryResourceAndSceneLoadsWithoutAWarning) {
     int files = 0;
     std::string report = AssetLoader(engine).LoadAll(DefaultAssetsDir(), files);
     EXPECT_GT(files, 0);
-    EXPECT_EQ(report, "") << files << " files loaded";
+    EXPECT_TRUE(report.empty()) << "of " << files << " files:\n" << report;
 }
 
 // The same check over a small content folder with one fault per file.
