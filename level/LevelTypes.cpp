@@ -8,6 +8,8 @@
 #include "level/data/WorldData.h"
 #include "level/data/WorldVisuals.h"
 #include "level/data/WorldsVisuals.h"
+#include "level/hero/HeroTypes.h"
+#include "level/input/LevelInputTypes.h"
 #include "level/progress/GameProgress.h"
 #include "level/progress/LevelProgress.h"
 
@@ -23,4 +25,6 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     registry.Register<LvlStatusListSerializable>("LvlStatusListSerializable");
     registry.Register<GameProgress>("GameProgress");
     registry.Register<LoadingSceneController>("LoadingSceneController");
+    RegisterLevelInputTypes(registry);
+    RegisterHeroTypes(registry);
 }

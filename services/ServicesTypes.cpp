@@ -4,10 +4,12 @@
 #include "foundation/globals/Globals.h"
 #include "services/ads/AdsController.h"
 #include "services/houseads/HouseAdsManager.h"
+#include "services/popups/PopupsTypes.h"
 
 void RegisterServicesTypes(TypeRegistry& registry) {
     registry.Register<AdsController>("AdsController");
     registry.Register<HouseAdsManager>("HouseAdsManager");
+    RegisterPopupsTypes(registry);
 }
 
 void InstallServicesHooks() {

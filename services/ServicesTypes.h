@@ -2,7 +2,8 @@
 
 class TypeRegistry;
 
-// Every type of the online services; each capability folder adds its own registration here.
+// Every type of the ads, house ads and online services; each capability folder adds its own
+// registration here.
 void RegisterServicesTypes(TypeRegistry& registry);
 
 // Installs the hooks through which foundation reaches the services (Globals starts the

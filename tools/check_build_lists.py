@@ -63,8 +63,9 @@ def main(argv):
     for source in missing:
         relative = os.path.relpath(source, root)
         folder = os.path.dirname(relative)
-        hint = ("its area in tests/CMakeLists.txt or the area's CMakeLists.txt"
-                if relative.startswith("tests" + os.sep) else
+        top = relative.split(os.sep, 1)[0]
+        hint = (f"its area in {top}/CMakeLists.txt or the area's CMakeLists.txt"
+                if top in ("tests", "bench") else
                 f"{folder}/sources.cmake and the folder list that includes it")
         print(f"error: {relative} is not built; list it in {hint}")
     print(f"{len(built)} compiled sources, {len(missing)} sources on disk not built")
