@@ -9,7 +9,9 @@
 #include "level/data/WorldVisuals.h"
 #include "level/data/WorldsVisuals.h"
 #include "level/hero/HeroTypes.h"
+#include "level/hud/HudTypes.h"
 #include "level/input/LevelInputTypes.h"
+#include "level/panels/LevelPanelsTypes.h"
 #include "level/progress/GameProgress.h"
 #include "level/progress/LevelProgress.h"
 
@@ -27,4 +29,6 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     registry.Register<LoadingSceneController>("LoadingSceneController");
     RegisterLevelInputTypes(registry);
     RegisterHeroTypes(registry);
+    RegisterHudTypes(registry);
+    RegisterLevelPanelsTypes(registry);
 }

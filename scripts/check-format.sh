@@ -10,12 +10,16 @@ if [ "$version" != "14" ]; then
   echo "check-format: $clang_format is version ${version:-unknown}; the tree is formatted with 14" >&2
   exit 1
 fi
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$PWD" ]; then
   mapfile -t files < <(git ls-files --cached --others --exclude-standard \
     '*.h' '*.hpp' '*.inl' '*.cpp' '*.cc')
 else
   mapfile -t files < <(find engine platform foundation level content frontend services app tests \
     bench -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inl' -o -name '*.cpp' -o -name '*.cc' \))
+fi
+if [ ${#files[@]} -eq 0 ]; then
+  echo "check-format: no C++ files found" >&2
+  exit 1
 fi
 if [ "${FIX:-0}" = 1 ]; then
   "$clang_format" -i "${files[@]}"

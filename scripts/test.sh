@@ -2,8 +2,8 @@
 # Installs what is missing, then checks the tree as CI does: the formatting, then the dev build
 # and every test, then the same under the address and undefined-behaviour sanitizers.
 # PRESETS="dev" (any of dev, asan, release) runs only those builds; JOBS sets the parallelism.
-# On a clean machine without a compiler cache the whole run takes about 11 minutes at 15 jobs;
-# CI stops it after 30 minutes.
+# Without a compiler cache the run costs about 6,100 CPU-seconds (both builds and both suites);
+# at 15 jobs on an idle machine that is about 10 minutes of wall time. CI stops it after 30.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

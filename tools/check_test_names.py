@@ -14,7 +14,8 @@ import sys
 
 LISTED = re.compile(r"^\s*Test\s+#\d+: (.*)$")
 FAULTS = (
-    (re.compile(r"byte object|GetParam\(\)|TypeParam"), "prints the parameter"),
+    (re.compile(r"byte object|GetParam\(\)|TypeParam"),
+     "prints the parameter; discover it with gtest_discover_tests(... NO_PRETTY_VALUES)"),
     (re.compile(r"0x[0-9a-fA-F]{4,}"), "holds an address"),
     (re.compile(r"/\d+(\.|/|$)"), "numbers its case; give the suite a name generator"),
     (re.compile(r"[^\x21-\x7e]"), "holds blanks or unprintable characters"),

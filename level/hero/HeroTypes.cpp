@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "level/hero/ArkebuzManAnimations.h"
 #include "level/hero/CharacterBulletShoot.h"
+#include "level/hero/CharacterRenderer.h"
 #include "level/hero/CharacterShotgunShoot.h"
 #include "level/hero/PlayerAnimations.h"
 #include "level/hero/ThrowTrajectory.h"
@@ -13,4 +14,5 @@ void RegisterHeroTypes(TypeRegistry& registry) {
     registry.Register<CharacterBulletShoot>("CharacterBulletShoot");
     registry.Register<CharacterShotgunShoot>("CharacterShotgunShoot");
     registry.Register<ArkebuzManAnimations>("ArkebuzManAnimations");
+    registry.Register<CharacterRenderer>("CharacterRenderer");
 }

@@ -12,6 +12,7 @@
 #include "engine/render/RenderModule.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "foundation/events/GameActions.h"
 #include "tests/support/GameTestEngine.h"
 #include "tests/support/PointerDriver.h"
 

@@ -31,7 +31,6 @@ const char* kMiddleAgeDefault =
 
 class BootTest : public LevelTest {
 protected:
-    BootTest() {}
     ~BootTest() override { SceneManager::RemoveActiveSceneChanged(sceneChangedId); }
 
     std::string SavePath() const { return (engine.dataDir() / "userPreferences.dat").string(); }
