@@ -1,5 +1,7 @@
 #include "level/LevelTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "level/boot/LoadingSceneController.h"
 #include "level/data/BaseGameModeData.h"
 #include "level/data/GameModeData.h"

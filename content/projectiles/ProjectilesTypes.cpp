@@ -6,7 +6,7 @@
 #include "content/projectiles/BulletproofGlassBehaviour.h"
 #include "content/projectiles/IBullet.h"
 #include "content/projectiles/ReflectShield.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 
 void RegisterProjectilesTypes(TypeRegistry& registry) {
     registry.Register<IBullet>("IBullet");

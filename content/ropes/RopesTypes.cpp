@@ -1,7 +1,7 @@
 #include "content/ropes/RopesTypes.h"
 
 #include "content/ropes/Rope.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 
 void RegisterRopesTypes(TypeRegistry& registry) {
     registry.Register<Rope>("Rope");

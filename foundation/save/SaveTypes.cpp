@@ -1,5 +1,7 @@
 #include "foundation/save/SaveTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "foundation/save/AchievementSaveData.h"
 #include "foundation/save/CabinetSaveData.h"
 #include "foundation/save/KilledBufforKeyValuePair.h"

@@ -1,6 +1,6 @@
 #include "level/hero/HeroTypes.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 #include "level/hero/ArkebuzManAnimations.h"
 #include "level/hero/CharacterBulletShoot.h"
 #include "level/hero/CharacterRenderer.h"

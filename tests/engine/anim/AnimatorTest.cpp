@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/Animator.h"
+#include "engine/data/Reflect.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -80,6 +82,9 @@ class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest() : t(Options()) {
         TypeRegistry::Instance().Register<PickIndex>("PickIndex");
+        TypeRegistry::Instance().Register<Shooter>("Tests.Shooter");
+        TypeRegistry::Instance().Register<Swatch>("Tests.Swatch");
+        TypeRegistry::Instance().Register<Gauge>("Tests.Gauge");
         AnimationModule::Install(t.engine());
     }
     static TestEngine::Options Options() {

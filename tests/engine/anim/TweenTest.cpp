@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/Tween.h"
+#include "engine/data/Reflect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/support/TestEngine.h"
@@ -31,7 +32,11 @@ public:
 
 class TweenTest : public ::testing::Test {
 protected:
-    TweenTest() : t(Options()) { AnimationModule::Install(t.engine()); }
+    TweenTest() : t(Options()) {
+        TypeRegistry::Instance().Register<Fader>("Tests.Fader");
+        TypeRegistry::Instance().Register<Swatch>("Tests.Swatch");
+        AnimationModule::Install(t.engine());
+    }
     static TestEngine::Options Options() {
         TestEngine::Options o;
         o.frameSeconds = 0.125;  // exact in binary: no drift on the fake clock

@@ -63,6 +63,7 @@ private:
 class PhysicsTestWorld : public ::testing::Test {
 protected:
     PhysicsTestWorld() : t_(Options()) {
+        TypeRegistry::Instance().Register<ContactLog>("Tests.ContactLog");
         world_ = t_.engine().AddModule(std::make_unique<PhysicsWorld2D>(t_.engine()));
     }
 

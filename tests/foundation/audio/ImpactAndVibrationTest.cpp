@@ -34,6 +34,7 @@ public:
 class ImpactSoundTest : public ::testing::Test {
 protected:
     ImpactSoundTest() : t(Options()) {
+        TypeRegistry::Instance().Register<ImpactProbe>("Tests.ImpactProbe");
         world = t.engine().AddModule(std::make_unique<PhysicsWorld2D>(t.engine()));
         world->SetGravity({0, 0});
 
