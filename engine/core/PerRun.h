@@ -27,6 +27,7 @@ public:
     }
     operator T() const { return get(); }  // NOLINT: reads like the plain static it stands for
     T& operator*() const { return get(); }
+    // Members of the value itself: PerRun<Action<>> onThrow; onThrow->Add(handler).
     T* operator->() const { return &get(); }
 
     PerRun& operator=(T value) {
