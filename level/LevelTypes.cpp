@@ -2,6 +2,7 @@
 
 #include "engine/data/Reflect.h"
 
+#include "level/bonus/BonusTypes.h"
 #include "level/boot/LoadingSceneController.h"
 #include "level/data/BaseGameModeData.h"
 #include "level/data/GameModeData.h"
@@ -16,6 +17,7 @@
 #include "level/panels/LevelPanelsTypes.h"
 #include "level/progress/GameProgress.h"
 #include "level/progress/LevelProgress.h"
+#include "level/tutorial/TutorialTypes.h"
 
 void RegisterLevelTypes(TypeRegistry& registry) {
     registry.Register<WorldData>("WorldData");
@@ -33,4 +35,6 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     RegisterHeroTypes(registry);
     RegisterHudTypes(registry);
     RegisterLevelPanelsTypes(registry);
+    RegisterTutorialTypes(registry);
+    RegisterBonusTypes(registry);
 }
