@@ -36,7 +36,7 @@ WORLDS_VISUALS = {"Prehistory": "Visuals/PrehistoryWorldsVisuals",
 HEROES = {
     "gun": "GunHero", "arquebus": "ArkebuzHero", "luchador": "LuchadorHero",
     "spear": "SpearManHero", "grenade": "GrenadeHero", "missile": "MissileHero",
-    "force": "ForceHero",
+    "force": "ForceHero", "standard": "StandardHero",
 }
 ENEMIES = {
     "enemy": "Characters/Enemies/StandardEnemy", "armored": "Characters/Enemies/ArmoredEnemy",
@@ -146,8 +146,8 @@ plan("Prehistory", 1, 1, 3, "gun").enemy("enemy", 2.2)
 
 # A spear over the wall.
 (plan("Prehistory", 3, 1, 2, "spear")
- .pillar(-0.4, 0.2, GROUND, -1.5).enemy("enemy", 2.0)
- .prop("spikes", 3.2, GROUND))
+ .pillar(0.0, 0.6, GROUND, -1.5).enemy("enemy", 2.4)
+ .prop("spikes", -1.3, GROUND))
 # The wrestler hurls himself at a crate tower that falls on the enemies.
 (plan("Prehistory", 3, 2, 2, "luchador")
  .ledge(1.0, WALL, -2.8).enemy("enemy", 1.8, -2.8).enemy("enemy", 3.2, -2.8)
@@ -164,18 +164,18 @@ plan("Prehistory", 1, 1, 3, "gun").enemy("enemy", 2.2)
 # Grenades over cover.
 (plan("Prehistory", 4, 2, 2, "grenade")
  .pillar(0.0, 0.5, GROUND, -3.0).enemy("enemy", 1.6).enemy("enemy", 3.0))
-# The runner paces a ledge while a blocker guards the floor.
+# The runner paces a ledge above an enemy behind glass.
 (plan("Prehistory", 4, 3, 2, "gun")
- .enemy("blocker", 0.2).enemy("enemy", 2.8)
+ .prop("glass", 0.6, GROUND + 1.5).enemy("enemy", 2.8)
  .ledge(-0.4, WALL, 1.6).enemy("runner", 1.0, 1.6))
 
-# The steered missile around the cave wall.
-(plan("Prehistory", 5, 1, 1, "missile").stick()
- .pillar(0.0, 0.6, GROUND, 2.5).enemy("enemy", 2.6))
-# The force grab: throw the crate at the medic and his friend.
+# The hit-point hero's single pellet: cut the boulder down on the enemy behind the wall.
+(plan("Prehistory", 5, 1, 2, "standard")
+ .pillar(0.0, 0.6, GROUND, 1.0).prop("chainboulder", 2.4, CEILING).enemy("enemy", 2.4)
+ .ledge(-2.0, -0.6, 3.0).enemy("enemy", -1.3, 3.0))
+# The force grab: the blocker catches bullets, not crates.
 (plan("Prehistory", 5, 2, 2, "force")
- .prop("forcecrate", -1.2, -5.0).ledge(1.0, WALL, -1.0)
- .enemy("medic", 2.0, -1.0).enemy("enemy", 3.2, -1.0))
+ .prop("forcecrate", -1.2, -5.0).enemy("blocker", 2.6))
 
 # ---------------------------------------------------------------------------------------------
 # Middle age: the same heroes against harder rooms, with hostages from world 2.
