@@ -2,6 +2,7 @@
 
 #include "frontend/skins/SkinsManager.h"
 #include "level/boot/LoadingSceneController.h"
+#include "level/controller/ControllerTypes.h"
 #include "level/data/BaseGameModeData.h"
 #include "level/data/GameModeData.h"
 #include "level/data/GameModeDataManager.h"
@@ -37,4 +38,5 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     RegisterHeroTypes(registry);
     RegisterHudTypes(registry);
     RegisterLevelPanelsTypes(registry);
+    RegisterControllerTypes(registry);
 }

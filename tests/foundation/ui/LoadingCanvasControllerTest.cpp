@@ -138,7 +138,7 @@ TEST_F(Curtain, SplashPlaysOnceWhenMadeAndHeedsTheSavedSoundOption) {
         SCOPED_TRACE(sound ? "sound on" : "sound off");
         SingletonRegistry::ResetAllForTests();
         TestEngine engine;
-        InstallContentLoading(engine.engine());
+        InstallEngineServices(engine.engine(), true);
         UserPreferences* preferences = UserPreferences::instance();
         preferences->initialized = true;
         preferences->playerData.sound = sound;

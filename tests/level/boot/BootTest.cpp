@@ -44,7 +44,7 @@ protected:
         TypeRegistry& registry = TypeRegistry::Instance();
         RegisterEngineTypes(registry);
         RegisterGameTypes(registry);
-        InstallContentLoading(engine.engine());
+        InstallEngineServices(engine.engine(), true);
         GameActions::ResetForTests();
         GameAnalyticsSdk::ResetForTests();
     }
