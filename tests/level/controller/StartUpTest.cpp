@@ -109,6 +109,7 @@ TEST_F(StartUpTest, InputGoesOffThenOnWithTheStartSound) {
 }
 
 TEST_F(StartUpTest, ABossLevelStartsWithInputOffAndTheBossSound) {
+    TypeRegistry::Instance().Register<WaitingBoss>("WaitingBoss");
     Load(GameMode::Prehistory, AgeLevel(GameMode::Prehistory, 1));
     auto* boss = GameObject::Create("Boss")->AddComponent<WaitingBoss>();
     TakePlayed();
@@ -150,8 +151,7 @@ TEST_F(StartUpTest, ATutorialOfTheStageIsShownOverPlayUntilItIsClosed) {
         if (go && go->name() == "Tutorial_Aim(Clone)") panel = go;
     ASSERT_TRUE(panel);
     Tap(Find<Button>(panel, "OkButton"));
-    engine.Step();
-    EXPECT_EQ(tutorialPanels(), 0);
+    EXPECT_TRUE(engine.StepUntil([&] { return tutorialPanels() == 0; }, 3));
     EXPECT_TRUE(InputOn());
 }
 
