@@ -2,7 +2,7 @@
 
 #include "content/look/GroundHitEffectManager.h"
 #include "content/look/LevelBackgroundManager.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 
 void RegisterLookTypes(TypeRegistry& registry) {
     registry.Register<GroundHitEffectManager>("GroundHitEffectManager");

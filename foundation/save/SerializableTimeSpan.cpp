@@ -1,5 +1,7 @@
 #include "foundation/save/SerializableTimeSpan.h"
 
+#include "engine/data/Reflect.h"
+
 SerializableTimeSpan::SerializableTimeSpan(int seconds) {
     AddSeconds(seconds);
 }
@@ -55,4 +57,10 @@ size_t SerializableTimeSpan::GetHashCode() const {
     size_t hash = std::hash<int>{}(_hours);
     hash = hash * 31 + std::hash<int>{}(_minutes);
     return hash * 31 + std::hash<int>{}(_seconds);
+}
+
+void SerializableTimeSpan::Reflect(TypeBuilder<SerializableTimeSpan>& b) {
+    b.Field("_hours", &SerializableTimeSpan::_hours)
+        .Field("_minutes", &SerializableTimeSpan::_minutes)
+        .Field("_seconds", &SerializableTimeSpan::_seconds);
 }

@@ -255,6 +255,7 @@ TEST_P(WaysToDieTest, EachEntryKillsOnceWithOrWithoutTheOptionalParts) {
         GameObject::Create("Skins")->AddComponent<Skins::EnemiesSkinsSetter>();
         GameObject::Create("Level")->AddComponent<TestingGameController>()->worldId = 3;
     }
+    TypeRegistry::Instance().Register<Shooter>("Tests.Shooter");
     NPCEntity* body = Enemy("Body", {0, 0}, [&](GameObject* go) {
         if (!withParts) return;
         go->AddComponent<EnemyAnimationsController>();
@@ -294,6 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NPCEntityTest, ABodyOnTheGroundKeepsItsShooterAndOneInTheAirLosesIt) {
     Physics2D::SetGravity({0, -9.81f});
     Ground(0);
+    TypeRegistry::Instance().Register<Shooter>("Tests.Shooter");
     NPCEntity* standing =
         Enemy("Standing", {0, 0}, [](GameObject* go) { go->AddComponent<Shooter>(); });
     NPCEntity* falling =
