@@ -3,6 +3,7 @@
 #include "engine/data/Reflect.h"
 
 #include "frontend/skins/SkinsManager.h"
+#include "level/bonus/BonusTypes.h"
 #include "level/boot/LoadingSceneController.h"
 #include "level/controller/ControllerTypes.h"
 #include "level/data/BaseGameModeData.h"
@@ -19,6 +20,7 @@
 #include "level/panels/LevelPanelsTypes.h"
 #include "level/progress/GameProgress.h"
 #include "level/progress/LevelProgress.h"
+#include "level/tutorial/TutorialTypes.h"
 
 void RegisterLevelTypes(TypeRegistry& registry) {
     registry.RegisterEnum<GameMode>({{"Non", GameMode::Non},
@@ -43,4 +45,6 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     RegisterHudTypes(registry);
     RegisterLevelPanelsTypes(registry);
     RegisterControllerTypes(registry);
+    RegisterTutorialTypes(registry);
+    RegisterBonusTypes(registry);
 }

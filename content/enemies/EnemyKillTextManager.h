@@ -1,14 +1,19 @@
 #pragma once
+#include <memory>
+
 #include "engine/core/Core.h"
 #include "foundation/framework/PerRun.h"
 
-// Shows a kill-text popup at every reported enemy death. The level controller creates a copy at
-// every level start; the first copy of the run is kept across scenes and later copies remove
-// themselves. Only what the level controller calls stands so far; the popups are still to come.
+class Prefab;
+
+// Shows a kill-text popup at every reported enemy death, cycling through the popup's text
+// variants for the whole run. The level controller creates a copy at every level start; the
+// first copy of the run stays across scenes and later copies remove themselves.
 class EnemyKillTextManager : public MonoBehaviour {
 public:
-    // The next text variant; the popups cycle through them over the whole run.
-    int displayCounter = 0;
+    Vector2 positionOffset;
+    std::shared_ptr<Prefab> killText;  // an AnimationKillText template
+    int displayCounter = 0;            // the next text variant
 
     // The first copy of the run, or null.
     static EnemyKillTextManager* instance() { return instance_.get().get(); }
@@ -20,4 +25,5 @@ public:
 
 private:
     static inline PerRun<Ref<EnemyKillTextManager>> instance_{Ref<EnemyKillTextManager>()};
+    bool reportedNoPopup_ = false;
 };

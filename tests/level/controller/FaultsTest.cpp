@@ -86,7 +86,8 @@ TEST_F(ControllerTest, AHealthPackInFlightDelaysTheWinInsteadOfPreventingIt) {
     ASSERT_EQ(enemies.size(), 2u);
     Kill(enemies[0]);
     Ref<GameObject> pack = GameObject::Create("HealthPack");
-    pack->AddComponent<HealthPack>();
+    // Held in the air: a pack with no ragdoll to fly to would go at once.
+    pack->AddComponent<HealthPack>()->SetEnabled(false);
     Shoot();  // the last shot: its verdict falls while the pack flies
     Kill(enemies[1]);
     engine.StepSeconds(controller->onNoBulletsDelay + 1);

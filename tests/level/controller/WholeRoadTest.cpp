@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/projectiles/BulletBehaviour.h"
-#include "engine/core/TypeRegistry.h"
 #include "level/progress/GameProgress.h"
 #include "tests/level/controller/ControllerTestSupport.h"
 #include "tests/support/PointerDriver.h"
@@ -41,11 +40,6 @@ TEST_F(ControllerTest, AFreshStartPlaysTheFirstStageToTheNextOne) {
     pointer.Drag({muzzle.x + 2, muzzle.y}, {chest.x, muzzle.y}, 6);
     EXPECT_EQ(BulletsLeft(), 2) << "the shot was counted";
     EXPECT_EQ(BulletBehaviour::BULLETS_EXISTS, 1) << "and a bullet flies";
-
-    if (!TypeRegistry::Instance().Find("EnemyTriggerCollider"))
-        GTEST_SKIP() << "needs the enemy's bullet trigger (EnemyTriggerCollider with "
-                        "StandardEnemy.OnBulletHitEnemy on the enemy template) for the bullet "
-                        "to kill";
 
     ASSERT_TRUE(engine.StepUntil([&] { return Enemies().empty(); }, 2)) << "the bullet kills";
     int ragdolls = 0;

@@ -143,12 +143,15 @@ TEST_F(ControllerTest, TheStageIsWonOnlyWhenTheLastAnnouncedEnemyDies) {
     ASSERT_EQ(controller->totalEnemies, 2);
     std::vector<EnemyController*> enemies = Enemies();
     ASSERT_EQ(enemies.size(), 2u);
+    // A dead enemy sheds its controller; its body stays.
+    Ref<GameObject> first = enemies[0]->gameObject();
     Kill(enemies[0]);
     engine.StepSeconds(1);
     EXPECT_TRUE(InputOn());
     EXPECT_FALSE(controller->specialPanelVisible);
     EXPECT_EQ(controller->currentLevelKills, 1);
-    EXPECT_TRUE(enemies[0]->GetComponent<Ragdoll2D>()->RagdollEnabled());
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->GetComponent<Ragdoll2D>()->RagdollEnabled());
 
     Kill(enemies[1]);
     engine.StepSeconds(0.2);
