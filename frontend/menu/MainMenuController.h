@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Core.h"
-#include "foundation/framework/PerRun.h"
-#include "level/data/GameMode.h"
+#include "engine/core/PerRun.h"
+#include "foundation/globals/GameMode.h"
 
 // The main menu. Only the age remembered on the way back from a level stands so far; the menu
 // itself is still to come.

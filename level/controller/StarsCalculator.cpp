@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "level/data/LevelData.h"
+#include "foundation/globals/LevelData.h"
 
 int StarsCalculator::CalculateStars(const LevelData& levelData, int bulletsLeft, int lifes) {
     return std::min(lifes == 2 ? 3 : 2, GetBulletStars(levelData, bulletsLeft));

@@ -1,7 +1,7 @@
 #include "level/controller/TimeManager.h"
 
 #include "engine/core/Core.h"
-#include "foundation/framework/PerRun.h"
+#include "engine/core/PerRun.h"
 
 namespace {
 PerRun<bool>& Hooked() {

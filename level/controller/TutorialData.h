@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/TypeRegistry.h"
-#include "level/data/GameMode.h"
+#include "foundation/globals/GameMode.h"
 
 // A tutorial panel shown when a stage of the age, world and level inside the world starts.
 struct TutorialData {

@@ -1,6 +1,6 @@
 #include "services/analytics/AnalyticsController.h"
 
-#include "foundation/framework/PerRun.h"
+#include "engine/core/PerRun.h"
 
 namespace CustomAnalytics {
 

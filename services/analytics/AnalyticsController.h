@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "level/data/GameMode.h"
+#include "foundation/globals/GameMode.h"
 
 namespace CustomAnalytics {
 

@@ -1,7 +1,7 @@
 #include "services/analytics/YandexAnalyticsController.h"
 
 #include "engine/core/Log.h"
-#include "foundation/framework/PerRun.h"
+#include "engine/core/PerRun.h"
 
 namespace {
 PerRun<std::vector<YandexAnalyticsController::Call>>& Recorded() {
