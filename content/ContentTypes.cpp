@@ -6,6 +6,7 @@
 #include "content/look/LookTypes.h"
 #include "content/npc/NpcTypes.h"
 #include "content/projectiles/ProjectilesTypes.h"
+#include "content/props/PropsTypes.h"
 #include "content/ragdoll/RagdollTypes.h"
 #include "content/ropes/RopesTypes.h"
 #include "engine/core/TypeRegistry.h"
@@ -19,4 +20,5 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterLookTypes(registry);
     RegisterBossesTypes(registry);
     RegisterEffectsTypes(registry);
+    RegisterPropsTypes(registry);
 }
