@@ -3,6 +3,7 @@
 #include "content/bosses/BossesTypes.h"
 #include "content/effects/EffectsTypes.h"
 #include "content/enemies/EnemiesTypes.h"
+#include "content/hazards/HazardsTypes.h"
 #include "content/look/LookTypes.h"
 #include "content/npc/NpcTypes.h"
 #include "content/projectiles/ProjectilesTypes.h"
@@ -17,6 +18,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterEnemiesTypes(registry);
     RegisterProjectilesTypes(registry);
     RegisterRopesTypes(registry);
+    RegisterHazardsTypes(registry);
+    RegisterPropsTypes(registry);
     RegisterLookTypes(registry);
     RegisterBossesTypes(registry);
     RegisterEffectsTypes(registry);
