@@ -23,5 +23,4 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterLookTypes(registry);
     RegisterBossesTypes(registry);
     RegisterEffectsTypes(registry);
-    RegisterPropsTypes(registry);
 }
