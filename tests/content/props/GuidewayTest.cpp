@@ -56,6 +56,8 @@ struct PointCase {
     Vector2 expected;
 };
 
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+
 class GuidewayPointTest : public GuidewayTest, public ::testing::WithParamInterface<PointCase> {};
 
 TEST_P(GuidewayPointTest, GivesThePointAtADistanceInWorldCoordinates) {
@@ -108,6 +110,8 @@ struct WalkCase {
     float distance;  // expected distTraveled after the steps
     int moveDirection;
 };
+
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
 
 class WalkerMoveTest : public GuidewayTest, public ::testing::WithParamInterface<WalkCase> {};
 

@@ -69,6 +69,8 @@ struct StretchCase {
     bool turns;
 };
 
+void PrintTo(const StretchCase& c, std::ostream* os) { *os << "stretch " << c.stretch; }
+
 class SwitchedOffJetTest : public SprinklerTest, public ::testing::WithParamInterface<StretchCase> {};
 
 // Switched off 0.35 s ago: water that left before the switch is still in the air beyond the
