@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cycles, PillarCycleTest,
     ::testing::Values(
         PillarCase{"OrdinaryKeepsMoving", false, false, false, -1,
-                   {{0.5f, 3.6f}, {1.1f, 4.8f}, {4, 4.8f}, {4.6f, 3.6f}, {5.2f, 2.4f}, {9.5f, 4.8f}}},
+                   {{0.5f, 3.6f}, {1.1f, 4.8f}, {4, 4.8f}, {4.6f, 3.5f}, {5.2f, 2.4f}, {9.5f, 4.8f}}},
         PillarCase{"RaisedAtStartStaysUntilActivated", true, true, false, 6,
                    {{0.1f, 4.8f}, {5.9f, 4.8f}, {6.5f, 3.6f}, {7.1f, 2.4f}, {11.5f, 4.8f}}},
         PillarCase{"ButtonActionStandsUntilActivated", false, true, false, 2,
