@@ -6,7 +6,7 @@
 
 void GravityFieldBehaviour::Awake() {
     if (!gravityFieldAnimation)
-        gravityFieldAnimation = GetComponentInChildren<GravityFieldAnimation>();
+        gravityFieldAnimation = GetComponentInChildren<GravityFieldAnimation>(true);
     isDelay = _delayTime > 0;
     visibleTime = _enableTime;
     if (visibleOnStart) {

@@ -8,8 +8,8 @@
 
 void TrampolineTovrin::Awake() {
     detectionCollider = GetComponent<BoxCollider2D>();
-    bouncingCollider = GetComponentInChildren<BoxCollider2D>();
-    SRenderer = GetComponentInChildren<SpriteRenderer>();
+    bouncingCollider = GetComponentInChildren<BoxCollider2D>(true);
+    SRenderer = GetComponentInChildren<SpriteRenderer>(true);
 }
 
 void TrampolineTovrin::Show(const std::shared_ptr<Sprite>& sprite) {

@@ -56,7 +56,9 @@ struct PointCase {
     Vector2 expected;
 };
 
-void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PointCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GuidewayPointTest : public GuidewayTest, public ::testing::WithParamInterface<PointCase> {};
 
@@ -66,15 +68,15 @@ TEST_P(GuidewayPointTest, GivesThePointAtADistanceInWorldCoordinates) {
     ExpectPoint(g->GetPointAtDistance(c.distance), c.expected + Vector2(10, 20));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, GuidewayPointTest,
-    ::testing::Values(PointCase{"OpenAtFive", false, 5, {3, 2}},
-                      PointCase{"OpenAtTheCorner", false, 3, {3, 0}},
-                      PointCase{"OpenBeforeTheStart", false, -1, {0, 0}},
-                      PointCase{"OpenBeyondTheEnd", false, 100, {3, 4}},
-                      PointCase{"ClosedOnTheWayBack", true, 9.5f, {1.5f, 2}},
-                      PointCase{"ClosedBeyondTheEndIsTheStart", true, 100, {0, 0}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Paths, GuidewayPointTest,
+                         ::testing::Values(PointCase{"OpenAtFive", false, 5, {3, 2}},
+                                           PointCase{"OpenAtTheCorner", false, 3, {3, 0}},
+                                           PointCase{"OpenBeforeTheStart", false, -1, {0, 0}},
+                                           PointCase{"OpenBeyondTheEnd", false, 100, {3, 4}},
+                                           PointCase{"ClosedOnTheWayBack", true, 9.5f, {1.5f, 2}},
+                                           PointCase{
+                                               "ClosedBeyondTheEndIsTheStart", true, 100, {0, 0}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(GuidewayTest, MeasuresOpenAndClosedPaths) {
     Guideway* open = Corner(false);
@@ -111,7 +113,9 @@ struct WalkCase {
     int moveDirection;
 };
 
-void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WalkerMoveTest : public GuidewayTest, public ::testing::WithParamInterface<WalkCase> {};
 
@@ -132,24 +136,24 @@ TEST_P(WalkerMoveTest, MovesItsBodyAlongThePath) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, WalkerMoveTest,
-    ::testing::Values(
-        WalkCase{"OneShotForward", WalkerMoveType::OneShot, WalkerMoveDirection::Forward, 0, 10, 1, 1},
-        WalkCase{"OneShotStaysAtTheEnd", WalkerMoveType::OneShot, WalkerMoveDirection::Forward,
-                 0.9f, 20, 7, 1},
-        WalkCase{"OneShotBackwards", WalkerMoveType::OneShot, WalkerMoveDirection::Backwards, 0.5f,
-                 5, 3, -1},
-        WalkCase{"StopStands", WalkerMoveType::Reverse, WalkerMoveDirection::Stop, 0.5f, 5, 3.5f,
-                 0},
-        WalkCase{"ReverseTurnsAtItsFirstStepFromTheEnd", WalkerMoveType::Reverse,
-                 WalkerMoveDirection::Forward, 1, 1, 7, -1},
-        WalkCase{"ReverseComesBack", WalkerMoveType::Reverse, WalkerMoveDirection::Forward, 1, 5,
-                 6.6f, -1},
-        WalkCase{"ReverseTurnsAtTheStart", WalkerMoveType::Reverse, WalkerMoveDirection::Backwards,
-                 0, 3, 0.2f, 1},
-        WalkCase{"LoopWrapsToTheStart", WalkerMoveType::Loop, WalkerMoveDirection::Forward, 0.99f, 1,
-                 0, 1},
-        WalkCase{"LoopBackwardsWrapsToTheEnd", WalkerMoveType::Loop,
-                 WalkerMoveDirection::Backwards, 0, 1, 7, -1}),
+    ::testing::Values(WalkCase{"OneShotForward", WalkerMoveType::OneShot,
+                               WalkerMoveDirection::Forward, 0, 10, 1, 1},
+                      WalkCase{"OneShotStaysAtTheEnd", WalkerMoveType::OneShot,
+                               WalkerMoveDirection::Forward, 0.9f, 20, 7, 1},
+                      WalkCase{"OneShotBackwards", WalkerMoveType::OneShot,
+                               WalkerMoveDirection::Backwards, 0.5f, 5, 3, -1},
+                      WalkCase{"StopStands", WalkerMoveType::Reverse, WalkerMoveDirection::Stop,
+                               0.5f, 5, 3.5f, 0},
+                      WalkCase{"ReverseTurnsAtItsFirstStepFromTheEnd", WalkerMoveType::Reverse,
+                               WalkerMoveDirection::Forward, 1, 1, 7, -1},
+                      WalkCase{"ReverseComesBack", WalkerMoveType::Reverse,
+                               WalkerMoveDirection::Forward, 1, 5, 6.6f, -1},
+                      WalkCase{"ReverseTurnsAtTheStart", WalkerMoveType::Reverse,
+                               WalkerMoveDirection::Backwards, 0, 3, 0.2f, 1},
+                      WalkCase{"LoopWrapsToTheStart", WalkerMoveType::Loop,
+                               WalkerMoveDirection::Forward, 0.99f, 1, 0, 1},
+                      WalkCase{"LoopBackwardsWrapsToTheEnd", WalkerMoveType::Loop,
+                               WalkerMoveDirection::Backwards, 0, 1, 7, -1}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(GuidewayTest, ALoopOnAnOpenPathPutsItsBodyAtTheStartAtOnce) {

@@ -69,9 +69,12 @@ struct StretchCase {
     bool turns;
 };
 
-void PrintTo(const StretchCase& c, std::ostream* os) { *os << "stretch " << c.stretch; }
+void PrintTo(const StretchCase& c, std::ostream* os) {
+    *os << "stretch " << c.stretch;
+}
 
-class SwitchedOffJetTest : public SprinklerTest, public ::testing::WithParamInterface<StretchCase> {};
+class SwitchedOffJetTest : public SprinklerTest,
+                           public ::testing::WithParamInterface<StretchCase> {};
 
 // Switched off 0.35 s ago: water that left before the switch is still in the air beyond the
 // first 0.35 s of the arc.
@@ -99,7 +102,7 @@ TEST_F(SprinklerTest, SamplesItsArcOnceAndItsFrontLeavesTheNozzleAtTheStart) {
     EXPECT_FLOAT_EQ(jet->particles->main.startLifetime, 1.2f);
     ASSERT_EQ(jet->togglePoints.size(), 1u);
     EXPECT_FALSE(Turns(1));  // the front has not left yet
-    Steps(60);                // the stream reaches its full length after its life time
+    Steps(60);               // the stream reaches its full length after its life time
     EXPECT_TRUE(Turns(12));
     EXPECT_TRUE(jet->togglePoints.empty());
 }
@@ -167,7 +170,8 @@ TEST_F(SprinklerTest, OnAnOffTimerTheNozzleIsOnTwoSecondsAndOffOne) {
     ASSERT_EQ(switches.size(), 4u);
     EXPECT_NEAR(switches[0], 2, 0.03);
     const double periods[] = {1, 2, 1};
-    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(switches[i + 1] - switches[i], periods[i], 0.03) << i;
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR(switches[i + 1] - switches[i], periods[i], 0.03) << i;
 }
 
 TEST_F(SprinklerTest, ANewLifeTimeAgesSwitchesOutSoonerButKeepsTheArc) {

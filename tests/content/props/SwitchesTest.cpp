@@ -89,11 +89,13 @@ TEST_F(LeverTest, AWeaponPassesThroughWithoutFlippingIt) {
 struct PillarCase {
     std::string name;
     bool enableOnStart, buttonAction, oneTimeUse;
-    float activateAt;  // seconds; < 0 never
+    float activateAt;                              // seconds; < 0 never
     std::vector<std::pair<float, float>> heights;  // (seconds, height)
 };
 
-void PrintTo(const PillarCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PillarCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PillarCycleTest : public PropsTestWorld, public ::testing::WithParamInterface<PillarCase> {};
 
@@ -124,20 +126,45 @@ TEST_P(PillarCycleTest, RisesAndFallsOnItsTimers) {
 INSTANTIATE_TEST_SUITE_P(
     Cycles, PillarCycleTest,
     ::testing::Values(
-        PillarCase{"OrdinaryKeepsMoving", false, false, false, -1,
-                   {{0.5f, 3.6f}, {1.1f, 4.8f}, {4, 4.8f}, {4.6f, 3.5f}, {5.2f, 2.4f}, {9.5f, 4.8f}}},
-        PillarCase{"RaisedAtStartStaysUntilActivated", true, true, false, 6,
+        PillarCase{
+            "OrdinaryKeepsMoving",
+            false,
+            false,
+            false,
+            -1,
+            {{0.5f, 3.6f}, {1.1f, 4.8f}, {4, 4.8f}, {4.6f, 3.5f}, {5.2f, 2.4f}, {9.5f, 4.8f}}},
+        PillarCase{"RaisedAtStartStaysUntilActivated",
+                   true,
+                   true,
+                   false,
+                   6,
                    {{0.1f, 4.8f}, {5.9f, 4.8f}, {6.5f, 3.6f}, {7.1f, 2.4f}, {11.5f, 4.8f}}},
-        PillarCase{"ButtonActionStandsUntilActivated", false, true, false, 2,
+        PillarCase{"ButtonActionStandsUntilActivated",
+                   false,
+                   true,
+                   false,
+                   2,
                    {{1.9f, 2.4f}, {2.5f, 3.6f}, {3.1f, 4.8f}}},
-        PillarCase{"OneTimeUseMovesOnceAfterItsFirstWaitAndOncePerActivation", false, false, true,
-                   9, {{2.9f, 2.4f}, {3.5f, 3.6f}, {4.1f, 4.8f}, {8.9f, 4.8f}, {9.5f, 3.6f},
-                       {10.1f, 2.4f}, {16, 2.4f}}}),
+        PillarCase{"OneTimeUseMovesOnceAfterItsFirstWaitAndOncePerActivation",
+                   false,
+                   false,
+                   true,
+                   9,
+                   {{2.9f, 2.4f},
+                    {3.5f, 3.6f},
+                    {4.1f, 4.8f},
+                    {8.9f, 4.8f},
+                    {9.5f, 3.6f},
+                    {10.1f, 2.4f},
+                    {16, 2.4f}}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(PropsTestWorld, ARaisedPillarBlocksAndALoweredOneDoesNot) {
-    PillarBehaviour* pillar = Staged<PillarBehaviour>(
-        "Prefabs/Props/Pillar", {0, 0}, [](PillarBehaviour& p) { p.enableOnStart = true; p.buttonAction = true; });
+    PillarBehaviour* pillar =
+        Staged<PillarBehaviour>("Prefabs/Props/Pillar", {0, 0}, [](PillarBehaviour& p) {
+            p.enableOnStart = true;
+            p.buttonAction = true;
+        });
     Steps(1);
     EXPECT_NEAR(pillar->PillarSR->size().y, 4.8f, 1e-4f);
     EXPECT_TRUE(Physics2D::Raycast({-3, 4}, {1, 0}, 6));
@@ -149,8 +176,8 @@ TEST_F(PropsTestWorld, ARaisedPillarBlocksAndALoweredOneDoesNot) {
 }
 
 TEST_F(PropsTestWorld, APillarWithNoMovingTimeMovesAtOnce) {
-    PillarBehaviour* pillar = Staged<PillarBehaviour>(
-        "Prefabs/Props/Pillar", {0, 0}, [](PillarBehaviour& p) {
+    PillarBehaviour* pillar =
+        Staged<PillarBehaviour>("Prefabs/Props/Pillar", {0, 0}, [](PillarBehaviour& p) {
             p.movingTime = 0;
             p.buttonAction = true;
         });
@@ -261,7 +288,7 @@ TEST_F(ButtonTest, ATimedButtonSpringsBackAfterItsCountdownAndArrowReturn) {
     EXPECT_NEAR(button->pushTransform->localPosition().y, capY - 0.08f, 1e-4f);
     t.StepSeconds(1);
     EXPECT_LT(button->arrowTransform->localEulerAngles().z, -60);  // the arrow is turning
-    button->PressButton();  // during the countdown: ignored
+    button->PressButton();                                         // during the countdown: ignored
     EXPECT_EQ(pressed, 1);
     ASSERT_TRUE(t.StepUntil([&] { return unpressedAt >= 0; }, 3));
     EXPECT_NEAR(unpressedAt - start, 2, 0.1);
