@@ -46,9 +46,9 @@ TEST_F(GravityFieldTest, WaitsChargesActsAndChargesAgain) {
     }
     // On after 2 s of delay and 1 s of charge, off 3 s later, on again after another charge.
     ASSERT_EQ(switches.size(), 4u);
-    const double expected[] = {3, 6, 7, 10};
-    for (size_t i = 0; i < 4; ++i)
-        EXPECT_NEAR(switches[i], expected[i], 0.1) << i;  // a step or two of turning over
+    EXPECT_NEAR(switches[0], 3, 0.1);
+    const double phases[] = {3, 1, 3};  // on, charging, on
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(switches[i + 1] - switches[i], phases[i], 0.05) << i;
 }
 
 TEST_F(GravityFieldTest, ShownAndSwitchedOnAtStartItActsFromTheFirstStepAndPushesABody) {
