@@ -3,6 +3,7 @@
 #include "engine/data/Reflect.h"
 
 #include "frontend/skins/SkinsManager.h"
+#include "level/bonus/BonusTypes.h"
 #include "level/boot/LoadingSceneController.h"
 #include "level/data/BaseGameModeData.h"
 #include "level/data/GameModeData.h"
@@ -18,6 +19,7 @@
 #include "level/panels/LevelPanelsTypes.h"
 #include "level/progress/GameProgress.h"
 #include "level/progress/LevelProgress.h"
+#include "level/tutorial/TutorialTypes.h"
 
 void RegisterLevelTypes(TypeRegistry& registry) {
     registry.RegisterEnum<GameMode>({{"Non", GameMode::Non},
@@ -41,4 +43,6 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     RegisterHeroTypes(registry);
     RegisterHudTypes(registry);
     RegisterLevelPanelsTypes(registry);
+    RegisterTutorialTypes(registry);
+    RegisterBonusTypes(registry);
 }

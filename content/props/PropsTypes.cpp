@@ -2,6 +2,7 @@
 
 #include "content/props/ButtonBehaviour.h"
 #include "content/props/CirclePathCreator.h"
+#include "content/props/CollectibleCoinBehaviour.h"
 #include "content/props/GravityFieldAnimation.h"
 #include "content/props/GravityFieldBehaviour.h"
 #include "content/props/Guideway.h"
@@ -35,6 +36,7 @@ void RegisterPropsTypes(TypeRegistry& registry) {
     registry.Register<CirclePathCreator>("CirclePathCreator");
     registry.Register<MagnetBehaviour>("MagnetBehaviour");
     registry.Register<Guideway>("Guideway");
+    registry.Register<CollectibleCoinBehaviour>("CollectibleCoinBehaviour");
     registry.Register<GuidewayWalker>("GuidewayWalker");
     registry.Register<GuidewayAnimation>("GuidewayAnimation");
     registry.Register<GuidewayPlatformAnimation>("GuidewayPlatformAnimation");

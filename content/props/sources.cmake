@@ -2,6 +2,7 @@
 list(APPEND GAME_SOURCES
   content/props/ButtonBehaviour.cpp
   content/props/CirclePathCreator.cpp
+  content/props/CollectibleCoinBehaviour.cpp
   content/props/GravityFieldAnimation.cpp
   content/props/GravityFieldBehaviour.cpp
   content/props/Guideway.cpp
