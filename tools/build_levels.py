@@ -138,11 +138,10 @@ plan("Prehistory", 1, 1, 3, "gun").enemy("enemy", 2.2)
  .ledge(0.6, WALL, -3.7).ledge(1.8, WALL, -1.9)
  .enemy("enemy", 0.2).enemy("enemy", 1.3, -3.7)
  .enemy("enemy", 2.6, -1.9))
-# A boulder on a chain above the enemy: cut it.
+# A boulder on a chain above the enemy behind the wall: cut it.
 (plan("Prehistory", 2, 3, 2, "arquebus")
- .pillar(-0.2, 0.3, GROUND, 0.5)
- .prop("chainboulder", 2.4, CEILING).enemy("enemy", 2.4)
- .ledge(-1.6, -0.2, 2.8).enemy("enemy", -0.9, 2.8))
+ .pillar(0.2, 0.8, GROUND, -0.5)
+ .prop("chainboulder", 2.6, CEILING).enemy("enemy", 2.6))
 
 # A spear over the wall.
 (plan("Prehistory", 3, 1, 2, "spear")
@@ -169,10 +168,11 @@ plan("Prehistory", 1, 1, 3, "gun").enemy("enemy", 2.2)
  .prop("glass", 0.6, GROUND + 1.5).enemy("enemy", 2.8)
  .ledge(-0.4, WALL, 1.6).enemy("runner", 1.0, 1.6))
 
-# The hit-point hero's single pellet: cut the boulder down on the enemy behind the wall.
+# The hit-point hero's single pellet: through the slit under the roof, then onto the roof.
 (plan("Prehistory", 5, 1, 2, "standard")
- .pillar(0.0, 0.6, GROUND, 1.0).prop("chainboulder", 2.4, CEILING).enemy("enemy", 2.4)
- .ledge(-2.0, -0.6, 3.0).enemy("enemy", -1.3, 3.0))
+ .ledge(0.2, WALL, -1.2).pillar(0.2, 0.8, -3.9, -1.6).enemy("enemy", 2.8)
+ .enemy("enemy", 2.2, -1.2))
+
 # The force grab: the blocker catches bullets, not crates.
 (plan("Prehistory", 5, 2, 2, "force")
  .prop("forcecrate", -1.2, -5.0).enemy("blocker", 2.6))
@@ -196,10 +196,10 @@ plan("MiddleAge", 1, 1, 3, "gun").enemy("enemy", 2.6).prop("barrel", 0.8, GROUND
  .pillar(-1.2, 4.0, GROUND, -2.0).prop("changer", 0.2, 3.5)
  .enemy("hostage", -0.4, -2.0).enemy("enemy", 3.0, -2.0)
  .ledge(1.0, 2.2, 4.2).enemy("enemy", 1.6, 4.2))
-# A reflecting shield and the arquebus fan, a hostage under the enemies' ledge.
-(plan("MiddleAge", 2, 3, 2, "arquebus")
- .ledge(0.4, WALL, -0.8).enemy("enemy", 1.4, -0.8).enemy("enemy", 2.8, -0.8)
- .enemy("hostage", 2.4))
+# The arquebus fan from the battlement, over the hostage's head.
+(plan("MiddleAge", 2, 3, 2, "arquebus", hero_y=-1.0)
+ .ledge(-WALL, -2.2, -1.0).enemy("hostage", -0.8)
+ .ledge(0.6, WALL, -1.0).enemy("enemy", 1.6, -1.0).enemy("enemy", 3.0, -1.0))
 
 # Cut the chain: the crate falls through the fence onto the enemy.
 (plan("MiddleAge", 3, 1, 2, "arquebus")

@@ -3,7 +3,7 @@
 // win panel at the world's end and its button into the next world.
 #include <string>
 
-#include "engine/render/Screenshot.h"
+#include "engine/ui/Button.h"
 #include "level/panels/UI_WinPanel.h"
 #include "tests/level/controller/ControllerTestSupport.h"
 #include "tests/support/PointerDriver.h"
@@ -14,6 +14,7 @@ constexpr float kCeiling = 7.3f;  // the underside of every room's ceiling
 
 class FirstWorldTest : public ControllerTest {
 protected:
+    FirstWorldTest() : ControllerTest(false) {}
     // Waits for the stage to take input, then fires along the line from the muzzle to target.
     void ShootAt(Vector2 target) {
         ASSERT_TRUE(engine.StepUntil([&] { return InputOn(); }, 5)) << engine.logs().Dump();
@@ -32,9 +33,7 @@ protected:
     }
     bool Won(int absoluteLevelId) {
         return engine.StepUntil(
-            [&] {
-                return !finished.empty() && finished.back().absoluteLevelId == absoluteLevelId;
-            },
+            [&] { return !finished.empty() && finished.back().absoluteLevelId == absoluteLevelId; },
             6);
     }
 };

@@ -21,16 +21,21 @@ std::vector<Stage> ShippedStages() {
         for (const WorldData& world : age->GetWorlds())
             for (const LevelData& level : world.levels)
                 stages.push_back({age->GameMode(), level.absoluteLevelId,
-                                  GameModeName(age->GameMode()) + " " +
+                                  std::string(GameModeName(age->GameMode())) + " " +
                                       std::to_string(level.worldId) + "_" +
                                       std::to_string(level.levelId)});
     return stages;
 }
 
 // The room's inside, with a margin for bodies that lean on a wall.
-bool InsideRoom(Vector3 p) { return p.x > -4.6f && p.x < 4.6f && p.y > -6.5f && p.y < 8.f; }
+bool InsideRoom(Vector3 p) {
+    return p.x > -4.6f && p.x < 4.6f && p.y > -6.5f && p.y < 8.f;
+}
 
-using StagesTest = ControllerTest;
+class StagesTest : public ControllerTest {
+protected:
+    StagesTest() : ControllerTest(false) {}
+};
 
 TEST_F(StagesTest, EveryStageStandsStillUntilTheFirstShot) {
     const std::vector<Stage> stages = ShippedStages();
