@@ -19,6 +19,7 @@
 #include "level/panels/LevelPanelsTypes.h"
 #include "level/progress/GameProgress.h"
 #include "level/progress/LevelProgress.h"
+#include "level/solutions/SolutionsTypes.h"
 #include "level/tutorial/TutorialTypes.h"
 
 void RegisterLevelTypes(TypeRegistry& registry) {
@@ -45,4 +46,5 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     RegisterLevelPanelsTypes(registry);
     RegisterTutorialTypes(registry);
     RegisterBonusTypes(registry);
+    RegisterSolutionsTypes(registry);
 }
