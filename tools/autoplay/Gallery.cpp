@@ -59,8 +59,8 @@ bool RenderGallery(const std::string& pngFile, const std::string& assetsDir,
     LevelRun::Options options;
     options.assetsDir = assetsDir;
     for (const ShippedStage& s : stages) {
-        const int age = static_cast<int>(std::find(ages.begin(), ages.end(), s.id.mode) -
-                                         ages.begin());
+        const int age =
+            static_cast<int>(std::find(ages.begin(), ages.end(), s.id.mode) - ages.begin());
         const std::pair<int, int> at{age * perWorld + s.id.stage - 1, s.id.world - 1};
         LevelRun run(s.id, options);
         if (!run.Start(1)) {

@@ -13,5 +13,4 @@ struct GalleryReport {
 };
 
 // False when the sheet could not be saved.
-bool RenderGallery(const std::string& pngFile, const std::string& assetsDir,
-                   GalleryReport& report);
+bool RenderGallery(const std::string& pngFile, const std::string& assetsDir, GalleryReport& report);

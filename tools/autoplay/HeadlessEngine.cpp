@@ -32,8 +32,8 @@ std::filesystem::path NewScratchFolder() {
     static std::atomic<int> counter{0};
     const auto base = std::filesystem::temp_directory_path();
     for (;;) {
-        auto path = base / ("zq-autoplay-" + std::to_string(getpid()) + "-" +
-                            std::to_string(counter++));
+        auto path =
+            base / ("zq-autoplay-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
         if (std::filesystem::create_directories(path)) return path;
     }
 }

@@ -100,8 +100,7 @@ struct LevelRun::Poses {
     std::vector<std::pair<Ref<Rigidbody2D>, Vector2>> bodies;
 };
 
-LevelRun::LevelRun(StageId stage, Options options)
-    : stage_(stage), options_(std::move(options)) {
+LevelRun::LevelRun(StageId stage, Options options) : stage_(stage), options_(std::move(options)) {
     session_ = std::make_unique<HeadlessEngine>(options_.assetsDir);
     hooks_ = std::make_unique<Hooks>();
     // The stage is chosen as the level picker chooses it, just before the curtain loads the
@@ -109,6 +108,7 @@ LevelRun::LevelRun(StageId stage, Options options)
     hooks_->sceneChange = Delegate<std::string>([this](std::string scene) {
         if (scene != "GameRoom" || hooks_->chosen) return;
         hooks_->chosen = true;
+        sceneChangeFrame_ = frameSeconds_.size();
         IGameModeData* age = GameModeDataManager::instance()->GetGameModeData(stage_.mode);
         std::optional<WorldData> world = age ? age->GetWorld(stage_.world) : std::nullopt;
         const LevelData* level = world ? world->GetLevel(stage_.stage) : nullptr;
@@ -118,8 +118,8 @@ LevelRun::LevelRun(StageId stage, Options options)
         }
         GameplayeHelper::InitializeGameData(stage_.mode, *level);
     });
-    hooks_->finished = Delegate<SinglePlayerGameData, int, int>(
-        [this](SinglePlayerGameData, int, int stars) {
+    hooks_->finished =
+        Delegate<SinglePlayerGameData, int, int>([this](SinglePlayerGameData, int, int stars) {
             if (outcome_.ended()) return;
             outcome_.won = true;
             outcome_.stars = stars;
@@ -170,6 +170,13 @@ void LevelRun::Step() {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
     outcome_.frames = session_->frames();
+}
+
+double LevelRun::loadSeconds() const {
+    double sum = 0;
+    for (size_t i = sceneChangeFrame_; i < firstAimFrame_ && i < frameSeconds_.size(); ++i)
+        sum += frameSeconds_[i];
+    return sum;
 }
 
 GameController* LevelRun::controller() const {
@@ -279,6 +286,8 @@ bool LevelRun::Start(uint32_t seed) {
         }
         CloseTutorial();
         Step();
+        if (firstAimFrame_ == 0 && hooks_->chosen && CanAim())
+            firstAimFrame_ = frameSeconds_.size();
     }
     if (!failure_.empty()) return false;
     if (GameController* game = controller()) outcome_.enemies = game->totalEnemies;
@@ -337,8 +346,7 @@ bool LevelRun::DragTo(const SolutionShot& shot) {
     Vector2 from{};
     bool found = false;
     for (Vector2 offset : {Vector2{1.5f * side, 1.5f}, Vector2{0.8f * side, 0.5f},
-                           Vector2{2.5f * side, 3}, Vector2{-1.5f * side, 1.5f},
-                           Vector2{0, 4}}) {
+                           Vector2{2.5f * side, 3}, Vector2{-1.5f * side, 1.5f}, Vector2{0, 4}}) {
         if (PressPoint(origin + offset, from)) {
             found = true;
             break;
@@ -356,8 +364,8 @@ bool LevelRun::DragTo(const SolutionShot& shot) {
     // The aim follows the finger's movement times the gain; move it from where the press put it.
     Camera* camera = Camera::main();
     const float gain = input->inputModifier != 0 ? input->inputModifier : 1;
-    const Vector3 fromWorld = camera ? camera->ScreenToWorldPoint({from.x, from.y, 0})
-                                     : Vector3{from.x, from.y, 0};
+    const Vector3 fromWorld =
+        camera ? camera->ScreenToWorldPoint({from.x, from.y, 0}) : Vector3{from.x, from.y, 0};
     const Vector2 start = input->aimDirection;
     const Vector2 travel = (aim - start) / gain;
     Vector2 last = from;
@@ -376,8 +384,8 @@ bool LevelRun::Steer(const SolutionShot& shot) {
         failure_ = stage_.Name() + ": the missile launcher's stick is missing";
         return false;
     }
-    RectTransform* area = stick->background ? stick->background.get()
-                                            : stick->GetComponent<RectTransform>();
+    RectTransform* area =
+        stick->background ? stick->background.get() : stick->GetComponent<RectTransform>();
     if (!area) {
         failure_ = stage_.Name() + ": the stick has no rectangle";
         return false;
@@ -385,7 +393,8 @@ bool LevelRun::Steer(const SolutionShot& shot) {
     const Rect r = area->worldRect();
     const Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
     const float radius = std::min(r.width, r.height) / 2;
-    const Vector2 to = centre + Direction(shot.angle) * (radius * std::clamp(shot.length, 0.0f, 1.0f));
+    const Vector2 to =
+        centre + Direction(shot.angle) * (radius * std::clamp(shot.length, 0.0f, 1.0f));
     auto* shooter = Live<ProjectileShooter>();
     Ref<TargetedMissile> missile = shooter->Projectile;
     Press(centre);

@@ -98,7 +98,10 @@ public:
     void Step();
     // Errors and warnings logged during the run.
     const std::vector<std::string>& problems() const;
+    // With timeFrames: each frame's wall-clock seconds, and those from the curtain's scene change
+    // to the level scene up to the first frame the hero could aim (the stage's load).
     const std::vector<double>& frameSeconds() const { return frameSeconds_; }
+    double loadSeconds() const;
 
 private:
     bool StepUntil(double seconds, bool (LevelRun::*done)() const);
@@ -126,4 +129,6 @@ private:
     struct Hooks;
     std::unique_ptr<Hooks> hooks_;
     std::vector<double> frameSeconds_;
+    size_t sceneChangeFrame_ = 0;
+    size_t firstAimFrame_ = 0;
 };

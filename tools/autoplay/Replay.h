@@ -8,7 +8,7 @@ struct ReplayReport {
     bool ok = false;
     std::string failure;  // begins with the stage's name
     RunOutcome outcome;
-    std::string digest;   // the end state, see LevelRun::StateDigest
+    std::string digest;  // the end state, see LevelRun::StateDigest
     int recordedStars = 0;
 };
 

@@ -115,8 +115,7 @@ private:
                 if (!run.Play(shot)) break;
             }
             // A stage out of shots ends by itself; one with shots left is judged as it rests.
-            if (!run.outcome().ended() && run.failure().empty() && NoShotsLeft(run))
-                run.Finish();
+            if (!run.outcome().ended() && run.failure().empty() && NoShotsLeft(run)) run.Finish();
         }
         t.outcome = run.outcome();
         t.failure = run.failure();
@@ -154,9 +153,8 @@ private:
             for (float a : towards) gap = std::min(gap, AngleGap(s.angle, a));
             return gap;
         };
-        std::stable_sort(aims.begin(), aims.end(), [&](const auto& a, const auto& b) {
-            return nearness(a) < nearness(b);
-        });
+        std::stable_sort(aims.begin(), aims.end(),
+                         [&](const auto& a, const auto& b) { return nearness(a) < nearness(b); });
         return aims;
     }
 
@@ -165,9 +163,9 @@ private:
         for (int i = -2; i <= 2; ++i) {
             for (int j = (lengthStep > 0 ? -1 : 0); j <= (lengthStep > 0 ? 1 : 0); ++j) {
                 if (i == 0 && j == 0) continue;
-                SolutionShot s{Wrap(Snap(at.angle + i * angleStep)),
-                               Snap(std::clamp(at.length + j * lengthStep, 0.05f,
-                                               survey_.maxLength))};
+                SolutionShot s{
+                    Wrap(Snap(at.angle + i * angleStep)),
+                    Snap(std::clamp(at.length + j * lengthStep, 0.05f, survey_.maxLength))};
                 aims.push_back(s);
             }
         }
@@ -262,9 +260,7 @@ private:
         return result;
     }
 
-    double Elapsed() const {
-        return std::chrono::duration<double>(Clock::now() - began_).count();
-    }
+    double Elapsed() const { return std::chrono::duration<double>(Clock::now() - began_).count(); }
     bool OutOfTime() const { return Elapsed() > options_.timeLimitSeconds; }
     void Say(const std::string& line) const {
         if (options_.progress) options_.progress(stage_.Name() + ": " + line);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/data/GameMode.h"
+#include "foundation/globals/GameMode.h"
 
 // A stage of an age by its numbers, named as the content README names it: "Prehistory 1_1".
 struct StageId {

@@ -57,7 +57,9 @@ bool Parse(int argc, char** argv, Command& c) {
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         double n = 0;
-        auto value = [&](double& out) { return i + 1 < args.size() && ParseNumber(args[++i], out); };
+        auto value = [&](double& out) {
+            return i + 1 < args.size() && ParseNumber(args[++i], out);
+        };
         if (a == "--assets" && i + 1 < args.size()) {
             c.assetsDir = args[++i];
         } else if (a == "--seconds") {

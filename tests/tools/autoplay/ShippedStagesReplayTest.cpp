@@ -20,8 +20,8 @@ public:
     explicit StageReplay(StageId stage) : stage_(stage) {}
     void TestBody() override {
         ReplayReport report = ReplayStage(stage_);
-        EXPECT_TRUE(report.ok) << report.failure
-                               << "\n  record it again: zq_autoplay solve " << stage_.Name();
+        EXPECT_TRUE(report.ok) << report.failure << "\n  record it again: zq_autoplay solve "
+                               << stage_.Name();
     }
 
 private:

@@ -17,8 +17,8 @@ Json Load(const std::filesystem::path& resources, const std::string& path) {
     return Json::parse(in, nullptr, false);
 }
 
-void Walk(const std::filesystem::path& resources, const Json& object,
-          std::set<std::string> nesting, std::set<std::string>& found) {
+void Walk(const std::filesystem::path& resources, const Json& object, std::set<std::string> nesting,
+          std::set<std::string>& found) {
     if (!object.is_object()) return;
     if (auto t = object.find("template"); t != object.end() && t->is_string()) {
         const std::string inner = *t;
@@ -38,8 +38,7 @@ void Walk(const std::filesystem::path& resources, const Json& object,
 
 }  // namespace
 
-std::set<std::string> TypesPlacedBy(const std::string& templatePath,
-                                    const std::string& assetsDir) {
+std::set<std::string> TypesPlacedBy(const std::string& templatePath, const std::string& assetsDir) {
     const std::filesystem::path resources =
         std::filesystem::path(assetsDir.empty() ? DefaultAssetsDir() : assetsDir) / "Resources";
     std::set<std::string> found;
