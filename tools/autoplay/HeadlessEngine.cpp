@@ -18,7 +18,9 @@
 
 namespace {
 
-void RegisterTypesOnce() {
+}  // namespace
+
+void HeadlessEngine::RegisterTypes() {
     static const bool registered = [] {
         TypeRegistry& registry = TypeRegistry::Instance();
         RegisterEngineTypes(registry);
@@ -27,6 +29,8 @@ void RegisterTypesOnce() {
     }();
     (void)registered;
 }
+
+namespace {
 
 std::filesystem::path NewScratchFolder() {
     static std::atomic<int> counter{0};
@@ -41,7 +45,7 @@ std::filesystem::path NewScratchFolder() {
 }  // namespace
 
 HeadlessEngine::HeadlessEngine(const std::string& assetsDir) : dataDir_(NewScratchFolder()) {
-    RegisterTypesOnce();
+    RegisterTypes();
     sink_ = Log::AddSink([this](LogLevel level, const std::string& text) {
         if (level == LogLevel::Error) problems_.push_back("error: " + text);
         if (level == LogLevel::Warning) problems_.push_back("warning: " + text);

@@ -20,6 +20,8 @@ public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
     explicit HeadlessEngine(const std::string& assetsDir = {});
+    // The engine's and the game's types, registered the first time only (as the app does once).
+    static void RegisterTypes();
     ~HeadlessEngine();
     HeadlessEngine(const HeadlessEngine&) = delete;
     HeadlessEngine& operator=(const HeadlessEngine&) = delete;

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/events/GameActions.h"
 #include "foundation/ui/LoadingCanvasController.h"
+#include "content/npc/EnemyController.h"
 #include "level/controller/GameController.h"
 #include "level/data/GameModeDataManager.h"
 #include "level/data/GameplayeHelper.h"
@@ -280,8 +281,16 @@ bool LevelRun::Start(uint32_t seed) {
     const double end = session_->now() + options_.startSeconds;
     while (!StartedUp()) {
         if (session_->now() >= end) {
-            failure_ = stage_.Name() + ": the hero could not aim within " +
-                       std::to_string(static_cast<int>(options_.startSeconds)) + " s of the boot";
+            const std::string within =
+                " within " + std::to_string(static_cast<int>(options_.startSeconds)) +
+                " s of the boot";
+            if (!controller()) {
+                failure_ = stage_.Name() + ": the level scene did not come up" + within;
+            } else if (aimKind() == AimKind::None) {
+                failure_ = stage_.Name() + ": the stage has no hero to aim with";
+            } else {
+                failure_ = stage_.Name() + ": the hero could not aim" + within;
+            }
             return false;
         }
         CloseTutorial();

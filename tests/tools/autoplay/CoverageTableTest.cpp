@@ -8,11 +8,10 @@
 #include <map>
 #include <sstream>
 
-#include "app/GameSetup.h"
-#include "engine/app/EngineSetup.h"
 #include "engine/core/TypeRegistry.h"
 #include "tests/tools/autoplay/AssetsCopy.h"
 #include "tests/tools/autoplay/TemplateTypes.h"
+#include "tools/autoplay/HeadlessEngine.h"
 #include "tools/autoplay/StageId.h"
 
 namespace {
@@ -65,12 +64,7 @@ std::string Join(const std::set<std::string>& names) {
 
 // One line per fault of the table against the stages of the assets folder.
 std::vector<std::string> CoverageFaults(const std::string& markdown, const std::string& assetsDir) {
-    static const bool registered = [] {
-        RegisterEngineTypes(TypeRegistry::Instance());
-        RegisterGameTypes(TypeRegistry::Instance());
-        return true;
-    }();
-    (void)registered;
+    HeadlessEngine::RegisterTypes();
     std::map<std::string, std::set<std::string>> placedBy;
     for (const ShippedStage& stage : ListShippedStages(assetsDir))
         for (const std::string& type : TypesPlacedBy(stage.levelPath, assetsDir))

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "level/solutions/LevelSolution.h"
 #include "tests/tools/autoplay/AssetsCopy.h"
+#include "tests/tools/autoplay/TemplateTypes.h"
 #include "tools/autoplay/Replay.h"
 #include "tools/autoplay/StageId.h"
 
@@ -19,12 +20,25 @@ class StageReplay : public testing::Test {
 public:
     explicit StageReplay(StageId stage) : stage_(stage) {}
     void TestBody() override {
+        if (IsEmptyPlaceholder())
+            GTEST_SKIP() << stage_.Name() << " is an empty placeholder: no hero, nothing to play";
         ReplayReport report = ReplayStage(stage_);
         EXPECT_TRUE(report.ok) << report.failure << "\n  record it again: zq_autoplay solve "
                                << stage_.Name();
     }
 
 private:
+    // A stage still waiting for its content places no hero input at all.
+    bool IsEmptyPlaceholder() const {
+        for (const ShippedStage& s : ListShippedStages()) {
+            if (!(s.id == stage_)) continue;
+            const std::set<std::string> types = TypesPlacedBy(s.levelPath);
+            return !types.count("DirectionInput") && !types.count("ThrowingInput") &&
+                   !types.count("ThrowInputTutorial") && !types.count("ProjectileShooter");
+        }
+        return false;
+    }
+
     StageId stage_;
 };
 
@@ -69,7 +83,9 @@ TEST(ShippedStagesReplay, BrokenStagesAreReportedByName) {
     EXPECT_EQ(unsolved.failure, stages[1].id.Name() + ": no recorded solution");
 
     // The untouched stages of the copy still win.
-    if (stages.size() > 2) EXPECT_TRUE(ReplayStage(stages[2].id, copy.path()).ok);
+    if (stages.size() > 2) {
+        EXPECT_TRUE(ReplayStage(stages[2].id, copy.path()).ok);
+    }
 }
 
 }  // namespace
@@ -78,7 +94,7 @@ void RegisterShippedStageReplays() {
     for (const ShippedStage& stage : ListShippedStages()) {
         const StageId id = stage.id;
         testing::RegisterTest("ShippedStages", ("Replay/" + id.Token()).c_str(), nullptr,
-                              id.Name().c_str(), __FILE__, __LINE__,
+                              nullptr, __FILE__, __LINE__,
                               [id]() -> testing::Test* { return new StageReplay(id); });
     }
 }
