@@ -95,7 +95,6 @@ void BM_GameRoomToFirstAimableFrame(benchmark::State& state) {
         for (frames = 0; !aimable && frames < 600; ++frames) scene.Step();
     }
     state.counters["frames"] = frames;
-    GameActions::ResetForTests();
 }
 BENCHMARK(BM_GameRoomToFirstAimableFrame)->Arg(3)->Unit(benchmark::kMillisecond);
 

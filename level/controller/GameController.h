@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "engine/core/Core.h"
-#include "level/controller/TutorialData.h"
 #include "foundation/globals/GameMode.h"
 #include "foundation/globals/LevelData.h"
 #include "foundation/globals/SinglePlayerGameData.h"
+#include "level/controller/TutorialData.h"
 #include "level/hud/BulletSprites.h"
 
 class AudioSource;

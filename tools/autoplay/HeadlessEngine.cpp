@@ -16,9 +16,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void HeadlessEngine::RegisterTypes() {
     static const bool registered = [] {

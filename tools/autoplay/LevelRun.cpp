@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "content/npc/EnemyController.h"
 #include "content/projectiles/BulletBehaviour.h"
 #include "content/projectiles/GrenadeBehaviour.h"
 #include "engine/core/Core.h"
@@ -19,7 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/events/GameActions.h"
 #include "foundation/ui/LoadingCanvasController.h"
-#include "content/npc/EnemyController.h"
 #include "level/controller/GameController.h"
 #include "level/data/GameModeDataManager.h"
 #include "level/data/GameplayeHelper.h"
@@ -281,9 +281,9 @@ bool LevelRun::Start(uint32_t seed) {
     const double end = session_->now() + options_.startSeconds;
     while (!StartedUp()) {
         if (session_->now() >= end) {
-            const std::string within =
-                " within " + std::to_string(static_cast<int>(options_.startSeconds)) +
-                " s of the boot";
+            const std::string within = " within " +
+                                       std::to_string(static_cast<int>(options_.startSeconds)) +
+                                       " s of the boot";
             if (!controller()) {
                 failure_ = stage_.Name() + ": the level scene did not come up" + within;
             } else if (aimKind() == AimKind::None) {

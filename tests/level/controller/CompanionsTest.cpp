@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/Core.h"
+#include "foundation/globals/LevelData.h"
 #include "level/controller/StarsCalculator.h"
 #include "level/controller/TimeManager.h"
-#include "foundation/globals/LevelData.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

@@ -93,8 +93,8 @@ TEST(ShippedStagesReplay, BrokenStagesAreReportedByName) {
 void RegisterShippedStageReplays() {
     for (const ShippedStage& stage : ListShippedStages()) {
         const StageId id = stage.id;
-        testing::RegisterTest("ShippedStages", ("Replay/" + id.Token()).c_str(), nullptr,
-                              nullptr, __FILE__, __LINE__,
+        testing::RegisterTest("ShippedStages", ("Replay/" + id.Token()).c_str(), nullptr, nullptr,
+                              __FILE__, __LINE__,
                               [id]() -> testing::Test* { return new StageReplay(id); });
     }
 }
