@@ -305,6 +305,46 @@ def missile():
     return render(length, voice)
 
 
+
+def trampoline():
+    """A springy boing: a pitch that wobbles up and settles."""
+    length = 0.35
+
+    def voice(t):
+        freq = 180 + 140 * math.exp(-t * 9) * math.sin(2 * math.pi * 18 * t) + 120 * t
+        return 0.5 * tone(freq, t, "triangle") * envelope(t, length, release=0.15)
+
+    return render(length, voice)
+
+
+def lever(start, end, seed):
+    """A ratchet of clicks over a short metal knock."""
+    rng = random.Random(seed)
+    length = 0.22
+
+    def voice(t):
+        tick = 1.0 if (t * 60) % 1.0 < 0.12 else 0.0
+        knock = 0.5 * tone(start + (end - start) * t / length, t, "square") * math.exp(-t * 25)
+        return 0.5 * tick * (rng.random() * 2 - 1) + knock
+
+    return render(length, voice)
+
+
+def lever_on():
+    return lever(420, 620, 31)
+
+
+def lever_off():
+    return lever(620, 380, 37)
+
+
+def button():
+    """A soft press and a bright confirm."""
+    return render(
+        0.18,
+        lambda t: 0.5 * (tone(300, t, "square") if t < 0.05 else tone(880, t)) * math.exp(-t * 14),
+    )
+
 SOUNDS = {
     "click": click,
     "shot": shot,
@@ -328,6 +368,10 @@ SOUNDS = {
     "jump_2": jump_2,
     "throw": throw,
     "missile": missile,
+    "trampoline": trampoline,
+    "lever_on": lever_on,
+    "lever_off": lever_off,
+    "button": button,
 }
 
 
