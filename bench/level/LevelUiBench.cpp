@@ -83,8 +83,9 @@ BENCHMARK(BM_BulletRowBuildAndSpend)->Unit(benchmark::kMicrosecond);
 // level controller's set-up with the spawned stage (hero, walls, enemies) and its start-up. The
 // stage is the largest of the real ones, the first Prehistory world's last.
 void BM_GameRoomToFirstAimableFrame(benchmark::State& state) {
-    LevelScene scene;
+    // Declared first: the observer may still hear the scene's teardown.
     bool aimable = false;
+    LevelScene scene;
     GameActions::OnInputEnableChanged.Register(
         Observable::Subject<bool>::Observer([&aimable](bool on) { aimable = on; }));
     int frames = 0;
