@@ -7,3 +7,4 @@ preset="${PRESET:-dev}"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j"$(nproc)"
 ctest --preset "$preset" -j"$(nproc)" --output-on-failure
+scripts/fuzz.sh

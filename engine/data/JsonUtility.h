@@ -4,6 +4,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/DataCodecs.h"
+#include "engine/data/JsonReader.h"
 
 // Records to and from JSON through their Reflect declarations: compact, keys in declared order,
 // enums as numbers, floats in their shortest round-trip form (0.37f is 0.37), unset strings as
@@ -19,12 +20,12 @@ public:
         return out.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
     }
 
-    // Fills value from text; false (value untouched) only when the text is not JSON. JSON that
-    // is not an object leaves every field as it was.
+    // Fills value from text; false (value untouched) only when the text is not JSON (or nests
+    // deeper than JsonReader allows). JSON that is not an object leaves every field as it was.
     template <class T>
     static bool FromJsonOverwrite(const std::string& text, T& value) {
-        ordered_json parsed = ordered_json::parse(text, nullptr, false);
-        if (parsed.is_discarded()) return false;
+        ordered_json parsed;
+        if (!JsonReader::Read(text, parsed)) return false;
         if (parsed.is_object()) {
             FieldReadContext ctx;
             ctx.logErrors = false;
