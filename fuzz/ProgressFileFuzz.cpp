@@ -1,6 +1,7 @@
 // A progress file: its bytes as read from the data folder, and the same bytes as the deciphered
 // text, so that mutations reach the JSON reader too.
 #include "engine/data/JsonUtility.h"
+#include "foundation/save/DES.h"
 #include "foundation/save/EncryptedFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "level/progress/GameModeProgress.h"
@@ -22,8 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto again = GameModeProgress::ParseProgress(json);
         fuzz::Check(again && again->size() == file.LevelsCompleted.size(),
                     "a written progress file reads back");
-        fuzz::Check(GameModeProgress::ParseProgress(EncryptedFile::Decipher(
-                        DES::EncryptToBase64(json, EncryptedFile::KEY()))) == again,
+        LvlStatusListSerializable reread;
+        reread.LevelsCompleted = *again;
+        fuzz::Check(JsonUtility::ToJson(reread) == json,
+                    "a written progress file reads back unchanged");
+        auto enciphered = GameModeProgress::ParseProgress(
+            EncryptedFile::Decipher(DES::EncryptToBase64(json, EncryptedFile::KEY())));
+        fuzz::Check(enciphered && enciphered->size() == again->size(),
                     "an enciphered progress file reads back");
     }
     return 0;

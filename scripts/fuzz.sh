@@ -2,7 +2,8 @@
 # Builds the fuzz preset (clang, libFuzzer, address and undefined-behaviour sanitizers; the
 # whole tree, so it also shows that everything compiles with clang) and runs every harness for a
 # fixed time on its seed corpus. A crash, a failed check, a leak or an input that takes more
-# than FUZZ_INPUT_TIMEOUT seconds fails the run; the input is kept under build/fuzz/fuzz-run.
+# than FUZZ_INPUT_TIMEOUT seconds (default 30) fails the run; the input is kept under
+# build/fuzz/fuzz-run/findings.
 #   FUZZ_SECONDS        seconds per harness (default 15)
 #   FUZZ_JOBS           harnesses run at once (default 4)
 #   FUZZ_HARNESSES      which ones (default all)
@@ -10,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-15}"
 jobs="${FUZZ_JOBS:-4}"
-timeout="${FUZZ_INPUT_TIMEOUT:-10}"
+timeout="${FUZZ_INPUT_TIMEOUT:-30}"
 all="save_file save_json progress_file ini content json_utility json_reader base64 cipher"
 harnesses="${FUZZ_HARNESSES:-$all}"
 

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -12,6 +9,7 @@
 
 #include "engine/data/JsonUtility.h"
 #include "tests/foundation/save/SaveTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 // A new record as saved, with the save date it was given.
@@ -325,16 +323,12 @@ TEST_F(UserPreferencesTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     preferences->Save();
     const std::string before = *FileSystem::ReadFile(SavePath());
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit small = old;
-    small.rlim_cur = 100;
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    preferences->playerData.money = 222;
-    preferences->Save();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.active());
+        preferences->playerData.money = 222;
+        preferences->Save();
+    }
 
     EXPECT_TRUE(engine.logs().Contains(LogLevel::Error, "Saving User Preferences failed"));
     EXPECT_EQ(*FileSystem::ReadFile(SavePath()), before);
