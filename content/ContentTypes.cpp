@@ -1,5 +1,22 @@
 #include "content/ContentTypes.h"
 
+#include "content/bosses/BossesTypes.h"
+#include "content/effects/EffectsTypes.h"
+#include "content/enemies/EnemiesTypes.h"
+#include "content/look/LookTypes.h"
+#include "content/npc/NpcTypes.h"
+#include "content/projectiles/ProjectilesTypes.h"
+#include "content/ragdoll/RagdollTypes.h"
+#include "content/ropes/RopesTypes.h"
 #include "engine/core/TypeRegistry.h"
 
-void RegisterContentTypes(TypeRegistry& registry) {}
+void RegisterContentTypes(TypeRegistry& registry) {
+    RegisterNpcTypes(registry);
+    RegisterRagdollTypes(registry);
+    RegisterEnemiesTypes(registry);
+    RegisterProjectilesTypes(registry);
+    RegisterRopesTypes(registry);
+    RegisterLookTypes(registry);
+    RegisterBossesTypes(registry);
+    RegisterEffectsTypes(registry);
+}

@@ -10,6 +10,10 @@
 #include "level/data/WorldData.h"
 #include "level/data/WorldVisuals.h"
 #include "level/data/WorldsVisuals.h"
+#include "level/hero/HeroTypes.h"
+#include "level/hud/HudTypes.h"
+#include "level/input/LevelInputTypes.h"
+#include "level/panels/LevelPanelsTypes.h"
 #include "level/progress/GameProgress.h"
 #include "level/progress/LevelProgress.h"
 
@@ -29,4 +33,8 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     registry.Register<GameProgress>("GameProgress");
     registry.Register<LoadingSceneController>("LoadingSceneController");
     registry.Register<Skins::SkinsManager>("Skins.SkinsManager");
+    RegisterLevelInputTypes(registry);
+    RegisterHeroTypes(registry);
+    RegisterHudTypes(registry);
+    RegisterLevelPanelsTypes(registry);
 }

@@ -65,6 +65,33 @@ def death():
     return render(length, voice)
 
 
+def groan(length, start, end, seed, weight):
+    """A short falling "oof" over a thump of noise: an enemy's death cry."""
+    rng = random.Random(seed)
+
+    def voice(t):
+        # The pitch glides from start to end; integrating it keeps the phase smooth.
+        phase = start * t + (end - start) * t * t / (2 * length)
+        # tone(f, 1) reads its wave at phase f.
+        cry = 0.55 * tone(phase, 1.0, "triangle") + 0.25 * tone(2 * phase, 1.0, "square")
+        thump = weight * (rng.random() * 2 - 1) * math.exp(-t * 30)
+        return (cry * envelope(t, length, attack=0.01, release=0.18) + thump) * 0.8
+
+    return render(length, voice)
+
+
+def death_standard_1():
+    return groan(0.42, 320, 150, 17, 0.35)
+
+
+def death_standard_2():
+    return groan(0.38, 380, 190, 19, 0.3)
+
+
+def death_big():
+    return groan(0.75, 170, 60, 23, 0.6)
+
+
 def win():
     notes = [523.25, 659.25, 783.99, 1046.5]
     step = 0.15
@@ -77,6 +104,23 @@ def win():
         return 0.45 * tone(notes[i], t, "triangle") * envelope(local, held, release=0.08)
 
     return render(1.2, voice)
+
+
+def lose():
+    # Three falling notes, the last one held and sagging: a stage lost.
+    notes = [392.0, 329.63, 261.63]
+    step = 0.2
+    length = 1.1
+
+    def voice(t):
+        i = min(int(t / step), len(notes) - 1)
+        start = i * step
+        held = length - start if i == len(notes) - 1 else step
+        local = t - start
+        freq = notes[i] * (1 - 0.06 * local if i == len(notes) - 1 else 1)
+        return 0.4 * tone(freq, t, "triangle") * envelope(local, held, release=0.1)
+
+    return render(length, voice)
 
 
 def splash():
@@ -134,7 +178,11 @@ SOUNDS = {
     "shot": shot,
     "hit": hit,
     "death": death,
+    "death_standard_1": death_standard_1,
+    "death_standard_2": death_standard_2,
+    "death_big": death_big,
     "win": win,
+    "lose": lose,
     "music_menu": music_menu,
     "music_level": music_level,
     "splash": splash,

@@ -156,6 +156,8 @@ int App::Run(const AppOptions& options, const Setup& setup) {
         EngineCore engine(clock, settings);
         // Device settings belong to the engine's run, so they are made once it exists.
         Application::SetPlatform(platform);
+        if (options.offline)
+            Application::SetInternetReachability(NetworkReachability::NotReachable);
         Screen::SetResolution(options.windowWidth, options.windowHeight);
         UpdateScreenSize(window.renderer);
         if (options.seed) Random::InitState(*options.seed);

@@ -15,6 +15,7 @@ namespace {
 struct State {
     RuntimePlatform platform = RuntimePlatform::Android;
     SystemLanguage language = SystemLanguage::English;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
 #ifdef NDEBUG
     bool development = false;
 #else
@@ -169,6 +170,13 @@ void Application::SetSystemLanguage(SystemLanguage language) {
 std::string Application::LanguageName(SystemLanguage language) {
     auto i = static_cast<size_t>(language);
     return i < kLanguages.size() ? kLanguages[i] : "Unknown";
+}
+
+NetworkReachability Application::internetReachability() {
+    return S().reachability;
+}
+void Application::SetInternetReachability(NetworkReachability reachability) {
+    S().reachability = reachability;
 }
 
 bool Application::isDevelopmentBuild() {

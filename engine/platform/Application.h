@@ -62,6 +62,13 @@ enum class SystemLanguage {
     Unknown,
 };
 
+// Whether the device can reach the internet, as the usual engines report it.
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2,
+};
+
 // Facts about the device and the build. The desktop build stands in for an Android phone, so the
 // platform kind defaults to Android; it, the device language and the development-build flag are
 // settings (--platform sets the first); each new engine starts from the defaults.
@@ -77,6 +84,10 @@ public:
     static SystemLanguage systemLanguage();
     static void SetSystemLanguage(SystemLanguage language);
     static std::string LanguageName(SystemLanguage language);
+
+    // The desktop stands in for a phone on Wi-Fi; --offline and tests switch it to NotReachable.
+    static NetworkReachability internetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
 
     static bool isDevelopmentBuild();
     static void SetDevelopmentBuild(bool development);

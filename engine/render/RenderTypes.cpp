@@ -8,6 +8,7 @@
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/ImGuiOverlay.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderModule.h"
@@ -28,6 +29,7 @@ constexpr int kOverlayPassOrder = 1000;
 }
 
 void RegisterRenderTypes(TypeRegistry& r) {
+    r.Register<Material>("Material");
     r.Register<Renderer>("Renderer");
     r.Register<Camera>("Camera");
     r.Register<SpriteRenderer>("SpriteRenderer");

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/data/Reflect.h"
+#include "engine/render/Material.h"
 #include "engine/render/SortingLayer.h"
 
 namespace {
@@ -16,7 +18,12 @@ Renderer::~Renderer() {
 
 void Renderer::Reflect(TypeBuilder<Renderer>& b) {
     b.Field("sortingLayerName", &Renderer::sortingLayerName_)
-        .Field("sortingOrder", &Renderer::sortingOrder_);
+        .Field("sortingOrder", &Renderer::sortingOrder_)
+        .Field("sharedMaterial", &Renderer::sharedMaterial_);
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    sharedMaterial_ = std::move(material);
 }
 
 void Renderer::SetSortingLayerName(std::string name) {

@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/MathTypes.h"
 
+class Material;
 class WorldDrawContext;
 
 // Base of everything drawn in the world. Enabled renderers on active objects are drawn by
@@ -18,6 +20,9 @@ public:
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
     int sortingLayerValue() const;
+    // Shared by every renderer given the same one; none by default.
+    const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
 
     // Called once a frame before sorting, for renderers that mirror another component.
     virtual void PrepareDraw() {}
@@ -39,6 +44,7 @@ public:
 protected:
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
+    std::shared_ptr<Material> sharedMaterial_;
 
 private:
     mutable int layerValue_ = -1;

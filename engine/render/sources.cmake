@@ -7,6 +7,7 @@ list(APPEND ENGINE_SOURCES
   render/HeadlessRenderBackend.cpp
   render/ImGuiOverlay.cpp
   render/LineRenderer.cpp
+  render/Material.cpp
   render/MeshRenderer.cpp
   render/ParticleSystemRenderer.cpp
   render/RenderModule.cpp

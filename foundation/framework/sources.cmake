@@ -1,6 +1,7 @@
 list(APPEND GAME_SOURCES
   foundation/framework/FrameworkTypes.cpp
   foundation/framework/MotoroEngineExtensions.cpp
+  foundation/framework/PerRun.cpp
   foundation/framework/SimpleTween.cpp
   foundation/framework/Singleton.cpp
   foundation/framework/StringFormater.cpp

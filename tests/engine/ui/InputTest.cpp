@@ -121,10 +121,13 @@ TEST(ApplicationTest, PlatformAndDeviceSettingsStartAfreshWithEachEngine) {
     {
         TestEngine earlier;
         Application::SetPlatform(RuntimePlatform::IPhonePlayer);
+        Application::SetInternetReachability(NetworkReachability::NotReachable);
         Screen::SetResolution(100, 100);
     }
     TestEngine t;
     EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Application::internetReachability(),
+              NetworkReachability::ReachableViaLocalAreaNetwork);
     EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
     EXPECT_TRUE(Application::isMobilePlatform());
     RuntimePlatform p;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSetup.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTypes.h"
@@ -39,14 +41,10 @@ class Curtain : public ::testing::Test {
 protected:
     void SetUp() override {
         SingletonRegistry::ResetAllForTests();
+        // The scenes loaded here are the game's own, so every type is registered as in the app.
         TypeRegistry& registry = TypeRegistry::Instance();
-        registry.Get<RectTransform>();
-        registry.Get<Canvas>();
-        registry.Get<Image>();
-        // The template's splash sound needs the audio loaders, as in the game.
-        RegisterAudioTypes(registry);
-        RegisterFoundationAudioTypes(registry);
-        RegisterFoundationUiTypes(registry);
+        RegisterEngineTypes(registry);
+        RegisterGameTypes(registry);
         LoadingCanvasController::OnSceneChange.Clear();
         LoadingCanvasController::OnSceneChange.Add([this](std::string scene) {
             announced.push_back({scene, SceneManager::GetActiveScene().name, Time::frameCount()});

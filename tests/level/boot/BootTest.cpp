@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameSetup.h"
+#include "engine/app/EngineSetup.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/data/ContentLoading.h"
 #include "engine/platform/FileSystem.h"
@@ -40,14 +42,8 @@ class BootTest : public LevelTest {
 protected:
     BootTest() {
         TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterDataTypes(registry);
-        RegisterRenderTypes(registry);
-        RegisterUiTypes(registry);
-        RegisterAudioTypes(registry);
-        RegisterPlatformTypes(registry);
-        RegisterFoundationTypes(registry);
-        RegisterFoundationUiTypes(registry);
-        RegisterLevelTypes(registry);
+        RegisterEngineTypes(registry);
+        RegisterGameTypes(registry);
         InstallContentLoading(engine.engine());
         GameActions::ResetForTests();
         GameAnalyticsSdk::ResetForTests();

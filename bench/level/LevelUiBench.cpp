@@ -1,0 +1,127 @@
+// The level scene's UI: what a lost or won stage costs to put on screen, a frame with the HUD
+// and a panel shown, and a bullet row rebuilt and spent.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/GameSetup.h"
+#include "engine/app/EngineSetup.h"
+#include "engine/core/BuildPaths.h"
+#include "engine/core/Core.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/Resources.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiTypes.h"
+#include "foundation/framework/Singleton.h"
+#include "foundation/localization/LanguageController.h"
+#include "foundation/save/UserPreferences.h"
+#include "level/data/GameModeDataManager.h"
+#include "level/hud/GameRoomUIController.h"
+#include "level/hud/UI_BulletsList.h"
+#include "level/panels/EndPanelsFactory.h"
+#include "level/panels/UI_LosePanel.h"
+#include "level/panels/UI_WinPanel.h"
+
+namespace {
+
+// The level scene loaded on the headless engine, as after the boot.
+struct LevelScene {
+    LevelScene() : folder(std::filesystem::temp_directory_path() / "zq-level-ui-bench") {
+        std::filesystem::create_directories(folder);
+        DataFolder::SetPath(folder.string());
+        Log::SetConsoleEnabled(false);
+        static const bool registered = [] {
+            RegisterEngineTypes(TypeRegistry::Instance());
+            RegisterGameTypes(TypeRegistry::Instance());
+            return true;
+        }();
+        (void)registered;
+        EngineCore::Settings settings;
+        settings.assetsDir = DefaultAssetsDir();
+        engine = std::make_unique<EngineCore>(clock, settings);
+        SingletonRegistry::ResetAllForTests();
+        Screen::SetResolution(540, 960);
+        InstallEngineServices(*engine, true);
+        InstallInput(*engine);
+        InstallRenderer(*engine);
+        InstallUi(*engine);
+        UserPreferences::instance();
+        LanguageController::instance();
+        SceneManager::LoadScene("GameRoom");
+        for (int i = 0; i < 3; ++i) Step();
+        factory = Object::FindObjectOfType<EndPanelsFactory>();
+        hud = Object::FindObjectOfType<GameRoomUIController>();
+    }
+    ~LevelScene() {
+        engine.reset();
+        SingletonRegistry::ResetAllForTests();
+        std::filesystem::remove_all(folder);
+        Log::SetConsoleEnabled(true);
+    }
+    void Step() {
+        clock.Advance(1.0 / 60.0);
+        engine->Step();
+    }
+
+    std::filesystem::path folder;
+    FakeClock clock;
+    std::unique_ptr<EngineCore> engine;
+    EndPanelsFactory* factory = nullptr;
+    GameRoomUIController* hud = nullptr;
+};
+
+// Creating the lose panel (its hero, animators and buttons) and removing it again.
+void BM_LosePanelCreate(benchmark::State& state) {
+    LevelScene scene;
+    for (auto _ : state) {
+        UI_LosePanel* panel = scene.factory->CreateLosePanel(EndPanelsFactory::LoseType::NoAmmo);
+        panel->Initialize(2, EndPanelsFactory::LoseType::NoAmmo);
+        Object::DestroyImmediate(panel->gameObject());
+    }
+}
+BENCHMARK(BM_LosePanelCreate)->Unit(benchmark::kMicrosecond);
+
+void BM_WinPanelCreate(benchmark::State& state) {
+    LevelScene scene;
+    IGameModeData* age = GameModeDataManager::instance()->GetGameModeData(GameMode::Prehistory);
+    for (auto _ : state) {
+        UI_WinPanel* panel = scene.factory->CreateWinPanel(2, age, 0, 0);
+        Object::DestroyImmediate(panel->gameObject());
+    }
+}
+BENCHMARK(BM_WinPanelCreate)->Unit(benchmark::kMicrosecond);
+
+// One frame of the level scene with the HUD and the lose panel on screen (layout and the draw
+// list; the headless back end draws no pixels).
+void BM_FrameWithHudAndLosePanel(benchmark::State& state) {
+    LevelScene scene;
+    scene.factory->CreateLosePanel(EndPanelsFactory::LoseType::NoAmmo)
+        ->Initialize(2, EndPanelsFactory::LoseType::NoAmmo);
+    for (int i = 0; i < 120; ++i) scene.Step();
+    for (auto _ : state) scene.Step();
+}
+BENCHMARK(BM_FrameWithHudAndLosePanel)->Unit(benchmark::kMicrosecond);
+
+// A stage's row: 12 normal and 3 extra shots, every shot spent.
+void BM_BulletRowBuildAndSpend(benchmark::State& state) {
+    LevelScene scene;
+    UI_BulletsList* row = scene.hud->Bullets();
+    BulletSprites sprites{GameMode::Prehistory,
+                          Resources::Load<Sprite>("Sprites/UI/Bullets/Prehistory_StoneShadow"),
+                          Resources::Load<Sprite>("Sprites/UI/Bullets/Prehistory_Stone")};
+    for (auto _ : state) {
+        row->InitializeBulletSprites(15, 3, sprites);
+        for (int i = 0; i < 15; ++i) row->UseBullet();
+        // The replaced icons go at the end of a frame.
+        scene.Step();
+    }
+}
+BENCHMARK(BM_BulletRowBuildAndSpend)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/TypeRegistry.h"
+
+// The bosses.
+void RegisterBossesTypes(TypeRegistry& registry);

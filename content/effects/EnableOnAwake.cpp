@@ -1,0 +1,5 @@
+#include "content/effects/EnableOnAwake.h"
+
+void EnableOnAwake::Awake() {
+    gameObject()->SetActive(true);
+}

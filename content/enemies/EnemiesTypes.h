@@ -1,0 +1,5 @@
+#pragma once
+
+class TypeRegistry;
+
+void RegisterEnemiesTypes(TypeRegistry& registry);

@@ -1,0 +1,5 @@
+# Sources of content/look, relative to the repository root.
+list(APPEND GAME_SOURCES
+  content/look/GroundHitEffectManager.cpp
+  content/look/LookTypes.cpp
+)

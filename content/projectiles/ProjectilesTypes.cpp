@@ -1,0 +1,18 @@
+#include "content/projectiles/ProjectilesTypes.h"
+
+#include "content/projectiles/ArkebuzBulletBehavior.h"
+#include "content/projectiles/BulletBehaviour.h"
+#include "content/projectiles/BulletPathChanger.h"
+#include "content/projectiles/BulletproofGlassBehaviour.h"
+#include "content/projectiles/IBullet.h"
+#include "content/projectiles/ReflectShield.h"
+#include "engine/core/TypeRegistry.h"
+
+void RegisterProjectilesTypes(TypeRegistry& registry) {
+    registry.Register<IBullet>("IBullet");
+    registry.Register<BulletBehaviour>("BulletBehaviour");
+    registry.Register<ArkebuzBulletBehavior>("ArkebuzBulletBehavior");
+    registry.Register<ReflectShield>("ReflectShield");
+    registry.Register<BulletPathChanger>("BulletPathChanger");
+    registry.Register<BulletproofGlassBehaviour>("BulletproofGlassBehaviour");
+}

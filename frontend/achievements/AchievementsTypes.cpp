@@ -1,0 +1,8 @@
+#include "frontend/achievements/AchievementsTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "frontend/achievements/EnemiesShotWithOneBullet.h"
+
+void RegisterAchievementsTypes(TypeRegistry& registry) {
+    registry.Register<EnemiesShotWithOneBullet>("EnemiesShotWithOneBullet");
+}

@@ -1,0 +1,5 @@
+#include "frontend/achievements/EnemiesShotWithOneBullet.h"
+
+void EnemiesShotWithOneBullet::EnemyKilled() {
+    ++oneShotKills;
+}

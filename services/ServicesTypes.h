@@ -1,0 +1,6 @@
+#pragma once
+
+class TypeRegistry;
+
+// Every type of the ads, house ads and online services.
+void RegisterServicesTypes(TypeRegistry& registry);

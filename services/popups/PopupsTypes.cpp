@@ -1,0 +1,8 @@
+#include "services/popups/PopupsTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "services/popups/UI_NoInternetPanel.h"
+
+void RegisterPopupsTypes(TypeRegistry& registry) {
+    registry.Register<UI_NoInternetPanel>("UI_NoInternetPanel");
+}
