@@ -1,7 +1,7 @@
 #include "engine/data/JsonReader.h"
 
+#include <algorithm>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,13 +36,14 @@ public:
         Json value(Json::value_t::object);
         auto& members = value.template get_ref<typename Json::object_t&>();
         if constexpr (std::is_same_v<Json, nlohmann::ordered_json>) {
-            // The keys are unique already; the vector underneath takes them without a search.
-            members.reserve(f.keys.size());
+            const size_t dropped = f.MergeRepeatedKeys();
+            // The keys are unique now; the vector underneath takes them without a search.
+            members.reserve(f.keys.size() - dropped);
             for (size_t i = 0; i < f.keys.size(); ++i)
-                members.emplace_back(std::move(f.keys[i]), std::move(f.items[i]));
+                if (!f.drop[i]) members.emplace_back(std::move(f.keys[i]), std::move(f.items[i]));
         } else {
             for (size_t i = 0; i < f.keys.size(); ++i)
-                members.emplace(std::move(f.keys[i]), std::move(f.items[i]));
+                members.insert_or_assign(std::move(f.keys[i]), std::move(f.items[i]));
         }
         return Close(std::move(value));
     }
@@ -64,47 +65,60 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    // Objects this small find a repeated key faster by a scan than through a hash table.
+    // Objects this small find their repeated keys faster by comparing every pair than by sorting.
     static constexpr size_t kScanLimit = 8;
 
     struct Frame {
         bool isObject = false;
         std::vector<Json> items;  // elements, or member values beside their keys
         std::vector<string_t> keys;
-        std::unordered_map<string_t, size_t> index;  // filled once keys outgrow kScanLimit
         string_t pendingKey;
+        std::vector<char> drop;  // keys merged into an earlier copy of themselves
+        std::vector<size_t> order;
 
         void Reset(bool object) {
             isObject = object;
             items.clear();
             keys.clear();
-            index.clear();
-        }
-        // Where the key already stands, or keys.size().
-        size_t Find(const string_t& key) {
-            if (keys.size() <= kScanLimit) {
-                for (size_t i = 0; i < keys.size(); ++i)
-                    if (keys[i] == key) return i;
-                return keys.size();
-            }
-            if (index.empty())
-                for (size_t i = 0; i < keys.size(); ++i) index.emplace(keys[i], i);
-            auto it = index.find(key);
-            return it == index.end() ? keys.size() : it->second;
         }
         void Add(Json value) {
-            if (!isObject) {
-                items.push_back(std::move(value));
-                return;
-            }
-            size_t at = Find(pendingKey);
-            if (at < keys.size()) {
-                items[at] = std::move(value);
-                return;
-            }
-            if (!index.empty()) index.emplace(pendingKey, keys.size());
-            keys.push_back(std::move(pendingKey));
+            if (isObject) keys.push_back(std::move(pendingKey));
             items.push_back(std::move(value));
+        }
+        // A repeated key keeps its first place and takes its last value; the later copies are
+        // marked in drop. Sorting, not hashing, so no choice of keys makes this slow. Returns how
+        // many were dropped.
+        size_t MergeRepeatedKeys() {
+            const size_t n = keys.size();
+            drop.assign(n, 0);
+            size_t dropped = 0;
+            auto merge = [&](size_t first, size_t later) {
+                items[first] = std::move(items[later]);
+                drop[later] = 1;
+                ++dropped;
+            };
+            if (n <= kScanLimit) {
+                for (size_t i = 1; i < n; ++i) {
+                    for (size_t j = 0; j < i; ++j) {
+                        if (!drop[j] && keys[j] == keys[i]) {
+                            merge(j, i);
+                            break;
+                        }
+                    }
+                }
+                return dropped;
+            }
+            order.resize(n);
+            for (size_t i = 0; i < n; ++i) order[i] = i;
+            std::stable_sort(order.begin(), order.end(),
+                             [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+            for (size_t run = 0; run < n;) {
+                size_t next = run + 1;
+                for (; next < n && keys[order[next]] == keys[order[run]]; ++next)
+                    merge(order[run], order[next]);
+                run = next;
+            }
+            return dropped;
         }
     };
     static_assert(std::is_nothrow_move_constructible_v<Frame>);

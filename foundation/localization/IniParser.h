@@ -1,7 +1,7 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -37,7 +37,7 @@ private:
     struct Section {
         std::string name;
         std::vector<std::pair<std::string, std::string>> keys;
-        std::unordered_map<std::string, size_t> keyIndex;  // where each key stands in keys
+        std::map<std::string, size_t> keyIndex;  // where each key stands in keys
 
         const std::string* Find(const std::string& key) const;
         // Adds the key with its value; a key already there keeps its value and false is returned.
@@ -47,5 +47,6 @@ private:
     const Section* FindSection(const std::string& name) const;
 
     std::vector<Section> sections_;
-    std::unordered_map<std::string, size_t> index_;
+    // Ordered maps, not hash tables: no choice of names in a file can make look-ups slow.
+    std::map<std::string, size_t> index_;
 };
