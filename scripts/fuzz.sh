@@ -20,7 +20,7 @@ cmake --build --preset fuzz -j"$(nproc)"
 
 build=build/fuzz
 work="$build/fuzz-run"
-rm -rf "$work/seeds" "$work/logs"
+rm -rf "$work/seeds" "$work/logs" "$work/findings"
 mkdir -p "$work/logs" "$work/findings"
 "$build/fuzz/fuzz_seeds" "$work/seeds" >/dev/null
 
