@@ -76,6 +76,9 @@ private:
 // seen from here and counts as overriding.
 #define ZQ_OVERRIDES(T, Fn) \
     (!requires { requires std::is_same_v<decltype(&T::Fn), void (Component::*)()>; })
+// The same for a callback that takes parameters.
+#define ZQ_OVERRIDES_AS(T, Fn, Params) \
+    (!requires { requires std::is_same_v<decltype(&T::Fn), void(Component::*) Params>; })
 
 template <class T>
 uint32_t CallbackFlagsOf() {
@@ -84,8 +87,12 @@ uint32_t CallbackFlagsOf() {
     if constexpr (ZQ_OVERRIDES(T, FixedUpdate)) flags |= kHasFixedUpdate;
     if constexpr (ZQ_OVERRIDES(T, LateUpdate)) flags |= kHasLateUpdate;
     if constexpr (ZQ_OVERRIDES(T, OnGUI)) flags |= kHasOnGUI;
+    if constexpr (ZQ_OVERRIDES_AS(T, OnCollisionStay2D, (const Collision2D&)))
+        flags |= kHasCollisionStay2D;
+    if constexpr (ZQ_OVERRIDES_AS(T, OnTriggerStay2D, (Collider2D*))) flags |= kHasTriggerStay2D;
     return flags;
 }
 #undef ZQ_OVERRIDES
+#undef ZQ_OVERRIDES_AS
 
 #include "engine/core/GameObject.h"

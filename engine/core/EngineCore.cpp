@@ -93,6 +93,7 @@ Component* EngineCore::Attach(GameObject& go, std::unique_ptr<Component> owned,
     c->SetTypeInfo(&type);
     c->SetName(go.name());
     go.components_.push_back(std::move(owned));
+    go.callbacks_ |= type.callbacks;
     for (int list = 0; list < kListCount; ++list) {
         static constexpr uint32_t kFlags[kListCount] = {kHasUpdate, kHasFixedUpdate, kHasLateUpdate,
                                                         kHasOnGUI};
@@ -178,7 +179,7 @@ void EngineCore::PropagateActive(GameObject& go, bool parentActive) {
     }
     // A callback above may have changed this object's state again; follow what holds now.
     if (go.activeInHierarchy_ != now) return;
-    auto children = go.transform_->children_;
+    auto children = go.transform_->children();
     for (Transform* child : children) PropagateActive(*child->gameObject(), go.activeInHierarchy_);
 }
 
@@ -242,6 +243,8 @@ void EngineCore::DestroyComponentNow(Component& c) {
         graveyard_.push_back(std::move(*it));
         go.components_.erase(it);
     }
+    go.callbacks_ = 0;
+    for (auto& other : go.components_) go.callbacks_ |= other->typeInfo()->callbacks;
 }
 
 void EngineCore::DestroyObjectNow(GameObject& go) {
@@ -254,7 +257,7 @@ void EngineCore::DestroyObjectNow(GameObject& go) {
         stack.pop_back();
         subtree.push_back(g);
         g->destroyRequested_ = true;
-        auto& ch = g->transform_->children_;
+        auto& ch = g->transform_->children();
         for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back((*it)->gameObject());
     }
     for (GameObject* g : subtree) {
@@ -343,7 +346,7 @@ void EngineCore::MakePersistent(GameObject& go) {
 
 void EngineCore::SetSceneOfSubtree(GameObject& go, int handle) {
     go.sceneHandle_ = handle;
-    for (Transform* child : go.transform_->children_)
+    for (Transform* child : go.transform_->children())
         SetSceneOfSubtree(*child->gameObject(), handle);
 }
 
@@ -510,7 +513,7 @@ void EngineCore::EndOfFrame() {
     }
     if (!pendingScene_.empty()) ApplySceneLoad();
     std::erase_if(tasks_, [](const std::unique_ptr<RoutineTask>& t) { return t->finished; });
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.token->alive; });
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return !e.Live(); });
     FreeGraveyard();
 }
 
@@ -727,25 +730,29 @@ void EngineCore::StepRoutines(WaitKind phase) {
 
 void EngineCore::AddInvoke(MonoBehaviour& owner, std::string method, double delay, double rate) {
     if (owner.IsDestroyRequested()) return;
-    invokes_.push_back(
-        {&owner, owner.lifeToken(), std::move(method), time_.time + std::max(0.0, delay), rate});
+    invokes_.push_back({&owner, owner.lifeToken(), std::move(method),
+                        time_.time + std::max(0.0, delay), rate, owner.invokeEpoch_});
 }
 
-void EngineCore::CancelInvokes(const MonoBehaviour& owner, std::string_view method, bool all) {
+void EngineCore::CancelInvokes(MonoBehaviour& owner, std::string_view method, bool all) {
+    if (all) {
+        ++owner.invokeEpoch_;
+        return;
+    }
     for (auto& e : invokes_)
-        if (e.owner == &owner && (all || e.method == method)) e.cancelled = true;
+        if (e.owner == &owner && e.Live() && e.method == method) e.cancelled = true;
 }
 
 bool EngineCore::HasInvokes(const MonoBehaviour& owner, std::string_view method, bool all) const {
     return std::any_of(invokes_.begin(), invokes_.end(), [&](const InvokeEntry& e) {
-        return !e.cancelled && e.token->alive && e.owner == &owner && (all || e.method == method);
+        return e.owner == &owner && e.Live() && (all || e.method == method);
     });
 }
 
 void EngineCore::StepInvokes() {
     size_t count = invokes_.size();
     for (size_t i = 0; i < count && i < invokes_.size(); ++i) {
-        if (invokes_[i].cancelled || !invokes_[i].token->alive) continue;
+        if (!invokes_[i].Live()) continue;
         if (invokes_[i].due > time_.time + 1e-9) continue;
         MonoBehaviour* owner = invokes_[i].owner;
         std::string method = invokes_[i].method;

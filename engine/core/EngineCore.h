@@ -149,7 +149,7 @@ public:
     void StopRoutine(MonoBehaviour& owner, Coroutine c);
     void StopAllRoutines(MonoBehaviour& owner);
     void AddInvoke(MonoBehaviour& owner, std::string method, double delay, double rate);
-    void CancelInvokes(const MonoBehaviour& owner, std::string_view method, bool all);
+    void CancelInvokes(MonoBehaviour& owner, std::string_view method, bool all);
     bool HasInvokes(const MonoBehaviour& owner, std::string_view method, bool all) const;
     void BeginConstruction();
     void EndConstruction();
@@ -166,8 +166,10 @@ private:
         std::shared_ptr<LifeToken> token;
         std::string method;
         double due;
-        double rate;  // <= 0: once
+        double rate;     // <= 0: once
+        uint32_t epoch;  // the owner's invoke epoch when added
         bool cancelled = false;
+        bool Live() const { return !cancelled && token->alive && owner->invokeEpoch_ == epoch; }
     };
     struct DelayedDestroy {
         Object* obj;

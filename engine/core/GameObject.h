@@ -50,6 +50,8 @@ public:
     Component* GetComponent(const TypeInfo& type) const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The callback flags (kHasUpdate, ...) of its components together.
+    uint32_t componentCallbacks() const { return callbacks_; }
 
     // Calls the named registered method on every component of this object that has it.
     void SendMessage(std::string_view method, const std::any& arg = {},
@@ -79,6 +81,7 @@ private:
     bool underConstruction_ = false;
     int sceneHandle_ = 0;
     size_t tableIndex_ = 0;
+    uint32_t callbacks_ = 0;
 };
 
 template <class T>

@@ -29,4 +29,7 @@ public:
 private:
     friend class EngineCore;
     std::vector<RoutineTask*> tasks_;
+    // Cancelling all delayed calls moves this on; entries of an older epoch are dead, so an
+    // object's end costs nothing per pending call elsewhere.
+    uint32_t invokeEpoch_ = 0;
 };

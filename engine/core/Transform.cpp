@@ -15,26 +15,37 @@ Transform* Transform::root() const {
     return const_cast<Transform*>(t);
 }
 
+const std::vector<Transform*>& Transform::children() const {
+    if (holes_ > 0) {
+        std::erase(children_, nullptr);
+        holes_ = 0;
+        for (size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
+    }
+    return children_;
+}
+
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) {
         Log::Error("Transform child out of bounds");
         return nullptr;
     }
-    return children_[static_cast<size_t>(index)];
+    return children()[static_cast<size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return 0;
-    auto& s = parent_->children_;
-    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+    parent_->children();
+    return static_cast<int>(slot_);
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
+    parent_->children();
     auto& s = parent_->children_;
-    s.erase(std::find(s.begin(), s.end(), this));
+    s.erase(s.begin() + static_cast<std::ptrdiff_t>(slot_));
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    for (size_t i = 0; i < s.size(); ++i) s[i]->slot_ = i;
 }
 
 void Transform::SetAsLastSibling() {
@@ -50,7 +61,7 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 Transform* Transform::Find(std::string_view path) const {
     size_t slash = path.find('/');
     std::string_view head = path.substr(0, slash);
-    for (Transform* c : children_) {
+    for (Transform* c : children()) {
         if (c->gameObject()->name() != head) continue;
         if (slash == std::string_view::npos) return c;
         if (Transform* deeper = c->Find(path.substr(slash + 1))) return deeper;
@@ -59,7 +70,14 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::RemoveChild(Transform* child) {
-    std::erase(children_, child);
+    if (child->slot_ < children_.size() && children_[child->slot_] == child) {
+        children_[child->slot_] = nullptr;
+        ++holes_;
+    } else {
+        std::erase(children_, child);
+        for (size_t i = 0; i < children_.size(); ++i)
+            if (children_[i]) children_[i]->slot_ = i;
+    }
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -73,7 +91,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     if (parent_) parent_->RemoveChild(this);
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        slot_ = parent_->children_.size();
+        parent_->children_.push_back(this);
+    }
     GameObject* go = gameObject();
     EngineCore& engine = EngineCore::Get();
     engine.SetSceneOfSubtree(
@@ -92,14 +113,14 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 }
 
 void Transform::DetachChildren() {
-    auto children = children_;
-    for (Transform* c : children) c->SetParent(nullptr, true);
+    auto detached = children();
+    for (Transform* c : detached) c->SetParent(nullptr, true);
 }
 
 void Transform::Invalidate() {
     changeStamp_ = nextStamp++;
     worldDirty_ = true;
-    for (Transform* c : children_) c->Invalidate();
+    for (Transform* c : children()) c->Invalidate();
 }
 
 const Matrix2D& Transform::localToWorldMatrix() const {

@@ -14,7 +14,7 @@ public:
     // worldPositionStays keeps the world pose; otherwise the local values are kept.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     Transform* root() const;
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children_.size() - holes_); }
     Transform* GetChild(int index) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -65,9 +65,15 @@ private:
     float worldZ() const;
     void Invalidate();
     void RemoveChild(Transform* child);
+    // The children in order, without the holes left by removals.
+    const std::vector<Transform*>& children() const;
 
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    // A removed child leaves a hole, closed on the next read, so that many removals from one
+    // parent cost linear time; slot_ is where this one sits in its parent's list.
+    mutable std::vector<Transform*> children_;
+    mutable size_t holes_ = 0;
+    mutable size_t slot_ = 0;
     Vector3 localPosition_{};
     float localAngle_ = 0;
     Vector3 localScale_{1, 1, 1};

@@ -68,6 +68,9 @@ enum CallbackFlags : uint32_t {
     kHasFixedUpdate = 1u << 1,
     kHasLateUpdate = 1u << 2,
     kHasOnGUI = 1u << 3,
+    // Stay events go only to objects with a component that listens.
+    kHasCollisionStay2D = 1u << 4,
+    kHasTriggerStay2D = 1u << 5,
 };
 
 struct TypeInfo {

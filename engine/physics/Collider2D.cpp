@@ -183,23 +183,23 @@ void Collider2D::Attach() {
     }
     b2body_ = target;
     attached_ = true;
-    BuildFixtures();
+    world_->QueueShape(*this);
     if (!body_ || body_->gameObject() != gameObject()) world_->AddTracked(*this);
     if (isTrigger_) world_->AddTrigger(*this);
     syncedStamp_ = transform()->changeStamp();
-    if (body_) body_->ApplyMass();
 }
 
 void Collider2D::Detach() {
     if (!attached_) return;
     DestroyFixtures();
+    world_->DropShape(*this);
     if (ownStatic_) {
         world_->world().DestroyBody(ownStatic_);
         ownStatic_ = nullptr;
     }
     if (body_) {
         body_->RemoveCollider(this);
-        body_->ApplyMass();
+        world_->QueueMass(*body_);
         body_ = nullptr;
     }
     b2body_ = nullptr;
@@ -242,9 +242,7 @@ void Collider2D::BuildFixtures() {
 void Collider2D::Refresh() {
     if (!attached_) return;
     world_->contacts().WakeTouching(*this);
-    DestroyFixtures();
-    BuildFixtures();
-    if (body_) body_->ApplyMass();
+    world_->QueueShape(*this);
     if (isTrigger_) {
         world_->AddTrigger(*this);
     } else {
@@ -281,7 +279,17 @@ Vector2 Collider2D::preStepVelocity() const {
     return body_ ? body_->preVelocity_ : Vector2{};
 }
 
+void Collider2D::Settle() const {
+    if (shapeIndex_ >= 0) world_->BuildPending();
+}
+
+bool Collider2D::HasShapes() const {
+    Settle();
+    return !fixtures_.empty();
+}
+
 Bounds Collider2D::bounds() const {
+    Settle();
     if (fixtures_.empty()) {
         Vector3 p = transform() ? transform()->position() : Vector3{};
         return {p, {}};
@@ -294,6 +302,7 @@ Bounds Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
+    Settle();
     b2Vec2 p = ToB2(point);
     return std::any_of(fixtures_.begin(), fixtures_.end(),
                        [&](const b2Fixture* f) { return f->TestPoint(p); });
@@ -317,12 +326,17 @@ Collider2D::ShapeBuilder::ShapeBuilder(Collider2D& owner, const Matrix2D& toBody
 void Collider2D::ShapeBuilder::Create(const b2Shape& shape) {
     b2FixtureDef def;
     def.shape = &shape;
-    def.density = 1;  // the body scales the mass to its own
+    // Box2D would sum up the body's mass at each shape given a density; the body's mass is
+    // applied once after all its shapes are built, so the density (1: the body scales the
+    // mass to its own) is set afterwards.
+    def.density = 0;
     def.friction = owner_.friction();
     def.restitution = owner_.bounciness();
     def.isSensor = owner_.isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&owner_);
-    owner_.fixtures_.push_back(owner_.b2body_->CreateFixture(&def));
+    b2Fixture* fixture = owner_.b2body_->CreateFixture(&def);
+    fixture->SetDensity(1);
+    owner_.fixtures_.push_back(fixture);
 }
 
 bool Collider2D::ShapeBuilder::AddPolygonInBodySpace(const Vector2* points, int count) {

@@ -43,7 +43,7 @@ public:
     bool OverlapPoint(Vector2 point) const;
     ColliderDistance2D Distance(const Collider2D* other) const;
     // In the world with at least one shape.
-    bool HasShapes() const { return !fixtures_.empty(); }
+    bool HasShapes() const;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -77,7 +77,8 @@ protected:
     };
 
     virtual void BuildShapes(ShapeBuilder& builder) const = 0;
-    // Rebuilds the shapes after a setting changed; ongoing contacts carry on.
+    // Rebuilds the shapes after a setting changed; ongoing contacts carry on. The rebuild waits
+    // for the next step or the next read of the shapes, so setters in a row build once.
     void Refresh();
 
 private:
@@ -99,6 +100,8 @@ private:
     // the pose relative to the body changed, re-attach when the hierarchy did.
     void SyncPose();
     Vector2 preStepVelocity() const;
+    // Builds the shapes still waiting, so that what reads them sees the current settings.
+    void Settle() const;
     b2Body* b2body() const { return b2body_; }
 
     bool isTrigger_ = false;
@@ -116,6 +119,7 @@ private:
     uint64_t syncedStamp_ = 0;
     int trackedIndex_ = -1;
     int triggerIndex_ = -1;
+    int shapeIndex_ = -1;  // in the world's list of shapes waiting to be built
     bool attached_ = false;
     bool warnedSmall_ = false;
 };

@@ -18,13 +18,6 @@ int IndexOf(const std::vector<b2Fixture*>& fixtures, const b2Fixture* f) {
     return static_cast<int>(it - fixtures.begin());
 }
 
-void RemoveIndex(std::vector<uint32_t>& list, uint32_t index) {
-    auto it = std::find(list.begin(), list.end(), index);
-    if (it == list.end()) return;
-    *it = list.back();
-    list.pop_back();
-}
-
 }  // namespace
 
 uint32_t ContactTracker2D::Find(const Collider2D* a, const Collider2D* b, bool trigger) const {
@@ -51,16 +44,29 @@ uint32_t ContactTracker2D::Acquire(Collider2D* a, Collider2D* b, bool trigger) {
     p.b = b;
     p.trigger = trigger;
     p.live = true;
+    p.slotA = static_cast<uint32_t>(a->pairs_.size());
     a->pairs_.push_back(index);
+    p.slotB = static_cast<uint32_t>(b->pairs_.size());
     b->pairs_.push_back(index);
     return index;
+}
+
+// Swap-and-pop by the slot the pair keeps, so that a collider in many pairs (the ground under
+// a crowd) loses one in constant time.
+void ContactTracker2D::Unlink(Collider2D* collider, uint32_t slot) {
+    std::vector<uint32_t>& list = collider->pairs_;
+    uint32_t moved = list.back();
+    list[slot] = moved;
+    list.pop_back();
+    Pair& m = pairs_[moved];
+    (m.a == collider ? m.slotA : m.slotB) = slot;
 }
 
 void ContactTracker2D::Release(uint32_t index) {
     Pair& p = pairs_[index];
     if (!p.live) return;
-    if (p.a) RemoveIndex(p.a->pairs_, index);
-    if (p.b) RemoveIndex(p.b->pairs_, index);
+    if (p.a) Unlink(p.a, p.slotA);
+    if (p.b) Unlink(p.b, p.slotB);
     p = Pair{};
     free_.push_back(index);
 }
@@ -228,13 +234,25 @@ bool Doomed(const Collider2D* c) {
     return rb && (rb->IsDestroyRequested() || rb->gameObject()->IsDestroyRequested());
 }
 
+// Whether a component of the collider's object or of its body's object has the callback.
+bool Listens(const Collider2D* c, uint32_t flag) {
+    uint32_t flags = c->gameObject()->componentCallbacks();
+    if (const Rigidbody2D* rb = c->attachedRigidbody())
+        flags |= rb->gameObject()->componentCallbacks();
+    return (flags & flag) != 0;
+}
+
+// Stay events reach only the components whose type declares a handler (listener != 0).
 template <class Call>
-bool DeliverTo(GameObject* go, const char* what, const bool& pairLive, Call&& call) {
+bool DeliverTo(GameObject* go, const char* what, const bool& pairLive, uint32_t listener,
+               Call&& call) {
     if (!go || !go->activeInHierarchy() || go->IsDestroyRequested()) return pairLive;
+    if (listener && !(go->componentCallbacks() & listener)) return pairLive;
     const auto& components = go->components();
     for (size_t k = 0; k < components.size(); ++k) {
         Component* c = components[k].get();
         if (c->IsDestroyRequested() || !c->awakeCalled()) continue;
+        if (listener && !(c->typeInfo()->callbacks & listener)) continue;
         EngineCore::Guard(c, what, [&] { call(c); });
         if (!pairLive) return false;
     }
@@ -246,12 +264,18 @@ bool DeliverTo(GameObject* go, const char* what, const bool& pairLive, Call&& ca
 void ContactTracker2D::Deliver(Collider2D* self, Collider2D* other, uint32_t index, bool selfIsA,
                                Event event) {
     if (Doomed(self)) return;
+    const bool trigger = pairs_[index].trigger;
+    uint32_t listener = 0;
+    if (event == Event::Stay) {
+        listener = trigger ? kHasTriggerStay2D : kHasCollisionStay2D;
+        if (!Listens(self, listener)) return;
+    }
     GameObject* go = self->gameObject();
     GameObject* bodyGo = self->body_ ? self->body_->gameObject() : nullptr;
     if (bodyGo == go) bodyGo = nullptr;
     // Read through the vector each time: a handler may release pairs.
     const bool& live = pairs_[index].live;
-    if (pairs_[index].trigger) {
+    if (trigger) {
         static constexpr const char* kNames[] = {"OnTriggerEnter2D", "OnTriggerStay2D",
                                                  "OnTriggerExit2D"};
         auto call = [&](Component* c) {
@@ -268,7 +292,8 @@ void ContactTracker2D::Deliver(Collider2D* self, Collider2D* other, uint32_t ind
             }
         };
         const char* what = kNames[static_cast<int>(event)];
-        if (DeliverTo(go, what, live, call)) DeliverTo(bodyGo, what, live, call);
+        if (DeliverTo(go, what, live, listener, call))
+            DeliverTo(bodyGo, what, live, listener, call);
         return;
     }
     Collision2D collision;
@@ -299,7 +324,7 @@ void ContactTracker2D::Deliver(Collider2D* self, Collider2D* other, uint32_t ind
         }
     };
     const char* what = kNames[static_cast<int>(event)];
-    if (DeliverTo(go, what, live, call)) DeliverTo(bodyGo, what, live, call);
+    if (DeliverTo(go, what, live, listener, call)) DeliverTo(bodyGo, what, live, listener, call);
 }
 
 void ContactTracker2D::Send(uint32_t index, Event event) {
@@ -318,20 +343,25 @@ void ContactTracker2D::Dispatch() {
         if (!pairs_[i].live) continue;
         const Pair& p = pairs_[i];
         // A collider switched off or doomed by an earlier handler gets no new enter or stay.
-        bool inPlay = p.a->attached_ && p.b->attached_ && !Doomed(p.a) && !Doomed(p.b);
+        auto inPlay = [&] {
+            return p.a->attached_ && p.b->attached_ && !Doomed(p.a) && !Doomed(p.b);
+        };
         bool deliveredTouching = false;
         if (!p.touching) {
-            if (p.began && inPlay) {
+            if (p.began && inPlay()) {
                 Send(i, Event::Enter);
                 deliveredTouching = true;
             }
-        } else if (p.count > 0 && inPlay) {
-            // Like sleeping bodies, pairs at rest stay quiet.
-            const b2Body* ba = p.a->b2body_;
-            const b2Body* bb = p.b->b2body_;
-            if (ba->IsAwake() || bb->IsAwake()) Send(i, Event::Stay);
-            deliveredTouching = true;
-        } else if (p.count == 0) {
+        } else if (p.count > 0) {
+            // Like sleeping bodies, pairs at rest stay quiet; a pair nobody listens to costs
+            // no more than this look.
+            const uint32_t listener = p.trigger ? kHasTriggerStay2D : kHasCollisionStay2D;
+            if ((Listens(p.a, listener) || Listens(p.b, listener)) && inPlay() &&
+                (p.a->b2body_->IsAwake() || p.b->b2body_->IsAwake())) {
+                Send(i, Event::Stay);
+                deliveredTouching = true;
+            }
+        } else {
             Send(i, Event::Exit);
         }
         // A handler switched a collider off after its pair was reported touching.

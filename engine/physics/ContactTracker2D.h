@@ -67,7 +67,8 @@ private:
         uint8_t pointCount = 0;
         Vector2 points[2];
         float separations[2] = {0, 0};
-        Vector2 normal;  // from a towards b
+        Vector2 normal;                 // from a towards b
+        uint32_t slotA = 0, slotB = 0;  // where the pair sits in a's and b's pairs_
     };
     struct KinematicContact {
         b2Fixture* trigger;
@@ -83,6 +84,7 @@ private:
     uint32_t Find(const Collider2D* a, const Collider2D* b, bool trigger) const;
     uint32_t Acquire(Collider2D* a, Collider2D* b, bool trigger);
     void Release(uint32_t index);
+    void Unlink(Collider2D* collider, uint32_t slot);
     void Touch(Collider2D* a, Collider2D* b, bool trigger, b2Contact* contact);
     void Untouch(Collider2D* a, Collider2D* b, bool trigger, b2Contact* contact);
     void Send(uint32_t index, Event event);

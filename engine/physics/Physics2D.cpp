@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
@@ -22,9 +23,12 @@ bool InMask(const b2Fixture* f, int mask) {
     return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u);
 }
 
+// Queries see the shapes as their settings are now.
 b2World* WorldOrNull() {
     PhysicsWorld2D* w = PhysicsWorld2D::Find();
-    return w ? &w->world() : nullptr;
+    if (!w) return nullptr;
+    w->BuildPending();
+    return &w->world();
 }
 
 float CircleRadius(const b2Shape* s) {
@@ -52,10 +56,9 @@ void NearestPerCollider(std::vector<RaycastHit2D>& hits) {
     });
     std::vector<RaycastHit2D> kept;
     kept.reserve(hits.size());
+    std::unordered_set<const Collider2D*> seen(hits.size());
     for (const RaycastHit2D& h : hits) {
-        bool seen = std::any_of(kept.begin(), kept.end(),
-                                [&](const RaycastHit2D& k) { return k.collider == h.collider; });
-        if (!seen) kept.push_back(h);
+        if (seen.insert(h.collider).second) kept.push_back(h);
     }
     hits.swap(kept);
 }
@@ -86,10 +89,11 @@ b2AABB BoxAround(Vector2 p, float r) {
 // Colliders whose shapes contain the point.
 void Containing(b2World& world, Vector2 point, int mask, std::vector<Collider2D*>& out) {
     b2Vec2 p = ToB2(point);
+    std::unordered_set<const Collider2D*> seen(out.begin(), out.end());
     Query(world, BoxAround(point, 1e-4f), [&](b2Fixture* f) {
         if (InMask(f, mask) && f->TestPoint(p)) {
             Collider2D* c = ColliderOf(f);
-            if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+            if (seen.insert(c).second) out.push_back(c);
         }
         return true;
     });
@@ -159,12 +163,15 @@ std::vector<Collider2D*> Overlapping(const b2Shape& shape, const b2Transform& xf
     if (!world || limit == 0) return found;
     b2AABB box;
     shape.ComputeAABB(&box, xf, 0);
+    std::unordered_set<const Collider2D*> seen;
     Query(*world, box, [&](b2Fixture* f) {
         if (!InMask(f, mask)) return true;
         Collider2D* c = ColliderOf(f);
-        if (std::find(found.begin(), found.end(), c) != found.end()) return true;
-        if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
+        if (seen.contains(c)) return true;
+        if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) {
+            seen.insert(c);
             found.push_back(c);
+        }
         return found.size() < limit;
     });
     return found;
@@ -355,7 +362,7 @@ int Physics2D::CircleCastNonAlloc(Vector2 origin, float radius, Vector2 directio
 
 ColliderDistance2D Physics2D::Distance(const Collider2D* a, const Collider2D* b) {
     ColliderDistance2D best;
-    if (!a || !b || a == b || !a->HasShapes() || !b->HasShapes()) return best;
+    if (!a || !b || a == b || !WorldOrNull() || !a->HasShapes() || !b->HasShapes()) return best;
     for (const b2Fixture* fa : a->fixtures_) {
         for (const b2Fixture* fb : b->fixtures_) {
             b2DistanceInput input;

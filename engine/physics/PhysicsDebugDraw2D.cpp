@@ -78,5 +78,8 @@ void PhysicsDebugDraw2D::DrawColliders(const PhysicsWorld2D& world, const LineFn
 }
 
 void PhysicsDebugDraw2D::DrawColliders(const LineFn& line) {
-    if (PhysicsWorld2D* world = PhysicsWorld2D::Find()) DrawColliders(*world, line);
+    if (PhysicsWorld2D* world = PhysicsWorld2D::Find()) {
+        world->BuildPending();
+        DrawColliders(*world, line);
+    }
 }

@@ -31,6 +31,14 @@ void Erase(std::vector<T*>& list, int& index, IndexOf indexOf) {
     index = -1;
 }
 
+// Leaves a null in place, so that the list keeps its order.
+template <class T>
+void Forget(std::vector<T*>& list, int& index) {
+    if (index < 0) return;
+    list[static_cast<size_t>(index)] = nullptr;
+    index = -1;
+}
+
 }  // namespace
 
 class PhysicsWorld2D::Callbacks : public b2ContactListener,
@@ -86,17 +94,22 @@ PhysicsWorld2D::PhysicsWorld2D(EngineCore& engine, Physics2DSettings settings)
 PhysicsWorld2D::~PhysicsWorld2D() {
     // The engine ends every object first; whatever still points here is cut loose so that
     // its own destructor leaves Box2D alone.
+    auto cutLoose = [](Collider2D* c) {
+        c->fixtures_.clear();
+        c->pairs_.clear();
+        c->attached_ = false;
+        c->body_ = nullptr;
+        c->b2body_ = c->ownStatic_ = nullptr;
+        c->world_ = nullptr;
+        c->shapeIndex_ = -1;
+    };
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            if (Collider2D* c = ColliderOf(f)) {
-                c->fixtures_.clear();
-                c->pairs_.clear();
-                c->attached_ = false;
-                c->body_ = nullptr;
-                c->b2body_ = c->ownStatic_ = nullptr;
-                c->world_ = nullptr;
-            }
+            if (Collider2D* c = ColliderOf(f)) cutLoose(c);
         }
+    }
+    for (Collider2D* c : pendingShapes_) {
+        if (c) cutLoose(c);
     }
     for (b2Joint* j = world_->GetJointList(); j; j = j->GetNext()) {
         if (auto* joint = reinterpret_cast<Joint2D*>(j->GetUserData().pointer)) {
@@ -108,6 +121,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
         rb->body_ = nullptr;
         rb->freezeJoint_ = nullptr;
         rb->world_ = nullptr;
+        rb->massIndex_ = -1;
     }
     for (Effector2D* e : effectors_) e->world_ = nullptr;
     world_->SetContactListener(nullptr);
@@ -199,6 +213,45 @@ void PhysicsWorld2D::RemoveEffector(Effector2D& e) {
     Erase(effectors_, e.effectorIndex_, [](Effector2D& x) -> int& { return x.effectorIndex_; });
 }
 
+void PhysicsWorld2D::QueueShape(Collider2D& c) {
+    Insert(pendingShapes_, &c, c.shapeIndex_);
+}
+void PhysicsWorld2D::DropShape(Collider2D& c) {
+    Forget(pendingShapes_, c.shapeIndex_);
+}
+void PhysicsWorld2D::QueueMass(Rigidbody2D& rb) {
+    Insert(pendingMasses_, &rb, rb.massIndex_);
+}
+void PhysicsWorld2D::DropMass(Rigidbody2D& rb) {
+    Forget(pendingMasses_, rb.massIndex_);
+}
+
+void PhysicsWorld2D::BuildPending() {
+    if (!pendingShapes_.empty()) {
+        building_.swap(pendingShapes_);
+        // Every old shape goes before any new one is made: Box2D looks through the shapes
+        // created since its last step for each one it destroys.
+        for (Collider2D* c : building_) {
+            if (!c) continue;
+            c->shapeIndex_ = -1;
+            c->DestroyFixtures();
+        }
+        for (Collider2D* c : building_) {
+            if (!c) continue;
+            c->BuildFixtures();
+            if (c->body_) QueueMass(*c->body_);
+        }
+        building_.clear();
+    }
+    for (size_t i = 0; i < pendingMasses_.size(); ++i) {
+        Rigidbody2D* rb = pendingMasses_[i];
+        if (!rb) continue;
+        rb->massIndex_ = -1;
+        rb->ApplyMass();
+    }
+    pendingMasses_.clear();
+}
+
 void PhysicsWorld2D::OnFixedStep() {
     PreStep();
     world_->Step(dt_, settings_.velocityIterations, settings_.positionIterations);
@@ -216,7 +269,6 @@ void PhysicsWorld2D::PreStep() {
     ++stepStamp_;
     for (Rigidbody2D* rb : bodies_) {
         if (rb->transform_->changeStamp() != rb->syncedStamp_) rb->SyncFromTransform();
-        rb->preVelocity_ = FromB2(rb->body_->GetLinearVelocity());
     }
     // Syncing can re-attach a collider, which reorders the list: collect first.
     resync_.clear();
@@ -226,6 +278,8 @@ void PhysicsWorld2D::PreStep() {
     for (Collider2D* c : resync_) {
         if (c->attached_) c->SyncPose();
     }
+    BuildPending();
+    for (Rigidbody2D* rb : bodies_) rb->preVelocity_ = FromB2(rb->body_->GetLinearVelocity());
     while (!dirtyJoints_.empty()) {
         Joint2D* j = dirtyJoints_.back();
         dirtyJoints_.pop_back();

@@ -62,6 +62,13 @@ public:
     void AddEffector(Effector2D& effector);
     void RemoveEffector(Effector2D& effector);
     void AdjustKinematicCount(int delta) { kinematicBodies_ += delta; }
+    // Shapes and masses are (re)built once, late: before the step and before anything reads
+    // them (queries, bounds, body velocities), however many setters ran in between.
+    void QueueShape(Collider2D& collider);
+    void DropShape(Collider2D& collider);
+    void QueueMass(Rigidbody2D& body);
+    void DropMass(Rigidbody2D& body);
+    void BuildPending();
 
 private:
     class Callbacks;
@@ -86,6 +93,9 @@ private:
     std::vector<Joint2D*> joints_;
     std::vector<Effector2D*> effectors_;
     std::vector<Collider2D*> resync_;
+    // In the order queued; a dropped entry leaves a null.
+    std::vector<Collider2D*> pendingShapes_, building_;
+    std::vector<Rigidbody2D*> pendingMasses_;
     std::vector<Ref<Joint2D>> broken_;
     int kinematicBodies_ = 0;
     uint64_t stepStamp_ = 0;

@@ -84,6 +84,7 @@ void Rigidbody2D::DestroyBody() {
     }
     world_->RemoveBody(*this);
     world_->RemoveMove(*this);
+    world_->DropMass(*this);
     if (bodyType_ == RigidbodyType2D::Kinematic) world_->AdjustKinematicCount(-1);
     b2Body* body = body_;
     body_ = nullptr;
@@ -112,6 +113,10 @@ void Rigidbody2D::OnDestroy() {
         if (c->isActiveAndEnabled() && !c->IsDestroyRequested()) c->Attach();
     }
     DestroyBody();
+}
+
+void Rigidbody2D::Settle() const {
+    if (world_) world_->BuildPending();
 }
 
 void Rigidbody2D::ApplyEnabled() {
@@ -183,8 +188,8 @@ void Rigidbody2D::SyncFromTransform() {
 }
 
 void Rigidbody2D::AddCollider(Collider2D* c) {
-    if (std::find(colliders_.begin(), colliders_.end(), c) == colliders_.end())
-        colliders_.push_back(c);
+    // Called once per attachment (Collider2D::Attach checks), so no search of the list.
+    colliders_.push_back(c);
 }
 
 void Rigidbody2D::RemoveCollider(Collider2D* c) {
@@ -227,6 +232,7 @@ void Rigidbody2D::SetMass(float mass) {
 }
 
 float Rigidbody2D::inertia() const {
+    Settle();
     return body_ ? body_->GetInertia() : 0;
 }
 
@@ -256,18 +262,22 @@ void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
 }
 
 Vector2 Rigidbody2D::velocity() const {
+    Settle();
     return body_ ? FromB2(body_->GetLinearVelocity()) : Vector2{};
 }
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
+    Settle();
     if (body_) body_->SetLinearVelocity(ToB2(v));
 }
 
 float Rigidbody2D::angularVelocity() const {
+    Settle();
     return body_ ? body_->GetAngularVelocity() * Mathf::Rad2Deg : 0;
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+    Settle();
     if (body_) body_->SetAngularVelocity(degreesPerSecond * Mathf::Deg2Rad);
 }
 
@@ -306,10 +316,12 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 Vector2 Rigidbody2D::worldCenterOfMass() const {
+    Settle();
     return body_ ? FromB2(body_->GetWorldCenter()) : position();
 }
 
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
+    Settle();
     if (!body_ || !body_->IsEnabled()) return;
     if (mode == ForceMode2D::Impulse) {
         body_->ApplyLinearImpulseToCenter(ToB2(force), true);
@@ -319,6 +331,7 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2D mode) {
+    Settle();
     if (!body_ || !body_->IsEnabled()) return;
     if (mode == ForceMode2D::Impulse) {
         body_->ApplyLinearImpulse(ToB2(force), ToB2(position), true);
@@ -328,6 +341,7 @@ void Rigidbody2D::AddForceAtPosition(Vector2 force, Vector2 position, ForceMode2
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
+    Settle();
     if (!body_ || !body_->IsEnabled()) return;
     if (mode == ForceMode2D::Impulse) {
         body_->ApplyAngularImpulse(torque, true);

@@ -98,6 +98,8 @@ private:
     void AddCollider(Collider2D* c);
     void RemoveCollider(Collider2D* c);
     bool InWorld() const;
+    // Builds the colliders' shapes and the mass still waiting before the body is read or pushed.
+    void Settle() const;
 
     RigidbodyType2D bodyType_ = RigidbodyType2D::Dynamic;
     bool simulated_ = true;
@@ -115,6 +117,7 @@ private:
     std::vector<Collider2D*> colliders_;
     int bodyIndex_ = -1;
     int moveIndex_ = -1;
+    int massIndex_ = -1;  // in the world's list of masses waiting to be applied
     uint64_t syncedStamp_ = 0;
     Vector2 lastPosition_;
     float lastAngle_ = 0;  // radians, as written to the transform

@@ -264,6 +264,33 @@ TEST_F(LifecycleTest, InvokeByNameFiresOnTheRightFrameAndCancelStopsIt) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "R.Ping"), 2);
 }
 
+TEST_F(LifecycleTest, DestroyingObjectsCancelsTheirOwnDelayedCallsOnly) {
+    TestEngine::Options o;
+    o.frameSeconds = 0.1;
+    TestEngine t(o);
+    std::vector<Recorder*> r;
+    for (int i = 0; i < 6; ++i) {
+        r.push_back(Add(GameObject::Create("O" + std::to_string(i)), "R" + std::to_string(i)));
+        r.back()->InvokeRepeating("Ping", 0.15f, 0.1f);
+    }
+    Object::Destroy(r[0]->gameObject());
+    Object::Destroy(r[3]);  // the component alone
+    Object::DestroyImmediate(r[5]->gameObject());
+    // Cancelling every call and then asking again: the new call stands.
+    r[2]->CancelInvoke();
+    EXPECT_FALSE(r[2]->IsInvoking());
+    r[2]->Invoke("Ping", 0.15f);
+    EXPECT_TRUE(r[2]->IsInvoking("Ping"));
+    t.Step();
+    log.clear();
+    t.Step(2);
+    // Each frame in the order the calls were asked for.
+    EXPECT_EQ(log, (Journal{"R1.Update", "R2.Update", "R4.Update", "R1.Ping", "R4.Ping", "R2.Ping",
+                            "R1.Update", "R2.Update", "R4.Update", "R1.Ping", "R4.Ping"}));
+    EXPECT_FALSE(r[2]->IsInvoking());
+    EXPECT_TRUE(r[1]->IsInvoking("Ping"));
+}
+
 TEST_F(LifecycleTest, InvokeOfAnUnknownMethodIsAnError) {
     TestEngine t;
     Recorder* r = Add(GameObject::Create("A"), "R");

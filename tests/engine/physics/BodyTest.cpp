@@ -220,4 +220,31 @@ TEST_F(BodyTest, ContentFieldsShapeTheBodyWhenTheTemplateWakes) {
     EXPECT_NEAR(rb->position().y, 5, 1e-5f);
 }
 
+TEST_F(BodyTest, CollidersAddedInOneFrameShareTheMassTheMomentItIsRead) {
+    world_->SetGravity({0, 0});
+    GameObject* go = GameObject::Create("Raft");
+    go->transform()->SetPosition({10, 0, 0});
+    auto* rb = go->AddComponent<Rigidbody2D>();
+    rb->SetMass(3);
+    // Two equal boxes, set up field by field: the centre lies between them.
+    for (float x : {-1.0f, 3.0f}) {
+        auto* box = go->AddComponent<BoxCollider2D>();
+        box->SetSize({2, 2});
+        box->SetOffset({x, 0});
+    }
+    EXPECT_NEAR(rb->worldCenterOfMass().x, 11, 1e-4f);
+    EXPECT_NEAR(rb->mass(), 3, 1e-6f);
+    // Box2D's inertia is about the body's origin: 1.5-mass squares of side 2, 1 and 3 away.
+    EXPECT_NEAR(rb->inertia(), 2 * (1.5f * 8 / 12) + 1.5f * (1 + 9), 1e-3f);
+    rb->AddForce({6, 0}, ForceMode2D::Impulse);
+    EXPECT_NEAR(rb->velocity().x, 2, 1e-4f);
+
+    // A third box offset far out moves the centre as soon as it is there.
+    auto* third = go->AddComponent<BoxCollider2D>();
+    third->SetOffset({20, 0});
+    third->SetSize({2, 2});
+    EXPECT_NEAR(rb->worldCenterOfMass().x, 10 + (-1 + 3 + 20) / 3.0f, 1e-4f);
+    EXPECT_EQ(rb->attachedColliders().size(), 3u);
+}
+
 }  // namespace

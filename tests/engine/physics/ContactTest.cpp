@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
@@ -254,6 +256,98 @@ TEST_F(ContactTest, AColliderSwitchedOffInItsHandlerReportsExitAndNoMore) {
     Steps(60);
     EXPECT_EQ(shot->enters, 1);
     EXPECT_EQ(shot->exits, 1);
+}
+
+// Hears when a contact starts, and nothing while it lasts.
+class EnterOnly : public MonoBehaviour {
+public:
+    int enters = 0;
+    void OnCollisionEnter2D(const Collision2D&) override { ++enters; }
+};
+
+// Listens through its base class's handlers.
+class DerivedLog : public ContactLog {};
+
+TEST_F(ContactTest, StayGoesOnlyToObjectsWithAComponentThatListens) {
+    auto& types = TypeRegistry::Instance();
+    EXPECT_NE(types.Get<ContactLog>().callbacks & kHasCollisionStay2D, 0u);
+    EXPECT_NE(types.Get<ContactLog>().callbacks & kHasTriggerStay2D, 0u);
+    EXPECT_NE(types.Get<DerivedLog>().callbacks & kHasCollisionStay2D, 0u);
+    EXPECT_EQ(types.Get<EnterOnly>().callbacks & (kHasCollisionStay2D | kHasTriggerStay2D), 0u);
+
+    Wall("Floor", {0, -0.5f}, {20, 1});
+    Rigidbody2D* heard = Box("Heard", {-3, 0.5f});
+    auto* heardLog = heard->gameObject()->AddComponent<DerivedLog>();
+    Rigidbody2D* quiet = Box("Quiet", {3, 0.5f});
+    auto* enterOnly = quiet->gameObject()->AddComponent<EnterOnly>();
+    // The collider sits on a child; the listener on the body's object still hears it.
+    Rigidbody2D* sled = Box("Sled", {0, 0.5f}, {0.2f, 0.2f});
+    sled->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    GameObject* runner = GameObject::Create("Runner", sled->transform());
+    runner->AddComponent<BoxCollider2D>();
+    auto* sledLog = sled->gameObject()->AddComponent<ContactLog>();
+    Steps(5);
+    EXPECT_EQ(heardLog->Count("enter"), 1);
+    EXPECT_EQ(heardLog->Count("stay"), 4);
+    EXPECT_EQ(sledLog->Count("stay"), 4);
+    EXPECT_EQ(enterOnly->enters, 1);
+
+    // A listener added while the contact lasts hears the stays from the next step on; one
+    // taken away hears no more.
+    auto* lateLog = quiet->gameObject()->AddComponent<ContactLog>();
+    Object::Destroy(heardLog);
+    Steps(3);
+    EXPECT_EQ(lateLog->Count("stay"), 3);
+    EXPECT_EQ(lateLog->Count("enter"), 0);
+    EXPECT_EQ(enterOnly->enters, 1);
+    EXPECT_EQ(sledLog->Count("stay"), 7);
+}
+
+TEST_F(ContactTest, DestroyingManyBodiesOnOneColliderKeepsTheOthersContacts) {
+    world_->SetGravity({0, 0});
+    BoxCollider2D* floor = Wall("Floor", {0, -0.5f}, {60, 1});
+    auto* floorLog = floor->gameObject()->AddComponent<ContactLog>();
+    std::vector<Rigidbody2D*> balls;
+    for (int i = 0; i < 24; ++i)
+        balls.push_back(Ball("Ball" + std::to_string(i), {2.0f * i - 24, 0.49f}));
+    Steps(2);
+    ASSERT_EQ(floorLog->Count("enter"), 24);
+
+    // Every other ball goes in one frame, the first ones first; they leave without an exit.
+    for (size_t i = 0; i < balls.size(); i += 2) Object::Destroy(balls[i]->gameObject());
+    floorLog->entries.clear();
+    Steps(1);
+    std::vector<std::string> stays;
+    for (const auto& e : floorLog->entries) {
+        EXPECT_EQ(e.kind, "stay");
+        stays.push_back(e.other);
+    }
+    std::sort(stays.begin(), stays.end());
+    std::vector<std::string> survivors;
+    for (size_t i = 1; i < balls.size(); i += 2) survivors.push_back(balls[i]->name());
+    std::sort(survivors.begin(), survivors.end());
+    EXPECT_EQ(stays, survivors);
+
+    // The survivors' pairs are intact: half of them leave, once each, and the floor still
+    // knows the other half.
+    floorLog->entries.clear();
+    std::vector<std::string> staying;
+    for (size_t i = 1; i < balls.size(); i += 2) {
+        if (i % 4 == 1) {
+            balls[i]->SetVelocity({0, 5});
+        } else {
+            staying.push_back(balls[i]->name());
+        }
+    }
+    Steps(10);
+    EXPECT_EQ(floorLog->Count("exit"), 6);
+    EXPECT_EQ(floorLog->Count("enter"), 0);
+    std::vector<std::string> touching;
+    world_->contacts().ForEachTouching(
+        *floor, [&](Collider2D* other) { touching.push_back(other->name()); });
+    std::sort(touching.begin(), touching.end());
+    std::sort(staying.begin(), staying.end());
+    EXPECT_EQ(touching, staying);
 }
 
 }  // namespace

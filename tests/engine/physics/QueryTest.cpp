@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
+#include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
@@ -145,6 +149,60 @@ TEST_F(QueryTest, TheDebugDrawOutlinesEveryShapeAndJoint) {
     EXPECT_EQ(dynamicLines, PhysicsDebugDraw2D::kCircleSegments + 1);
     EXPECT_EQ(jointLines, 1);
     EXPECT_NEAR(minX, -1, 1e-4f);
+}
+
+TEST_F(QueryTest, TheAllQueriesReportEachColliderOnceNearestFirst) {
+    // Capsules are three shapes each; made out of order along the x axis.
+    std::vector<Collider2D*> byDistance(6);
+    for (int i : {3, 0, 5, 1, 4, 2}) {
+        GameObject* go = GameObject::Create("C" + std::to_string(i));
+        go->transform()->SetPosition({2.0f + 2.0f * i, 0, 0});
+        auto* capsule = go->AddComponent<CapsuleCollider2D>();
+        capsule->SetDirection(CapsuleDirection2D::Horizontal);
+        capsule->SetSize({1.5f, 0.5f});
+        byDistance[static_cast<size_t>(i)] = capsule;
+    }
+    // The ray and the cast start inside the first one.
+    auto colliders = [](const std::vector<RaycastHit2D>& hits) {
+        std::vector<Collider2D*> out;
+        for (const RaycastHit2D& h : hits) out.push_back(h.collider);
+        return out;
+    };
+    auto ray = Physics2D::RaycastAll({2, 0}, {1, 0}, 20);
+    EXPECT_EQ(colliders(ray), byDistance);
+    EXPECT_EQ(ray[0].distance, 0);
+    EXPECT_NEAR(ray[1].distance, 1.25f, 1e-3f);
+    auto cast = Physics2D::CircleCastAll({2, 0}, 0.1f, {1, 0}, 20);
+    EXPECT_EQ(colliders(cast), byDistance);
+    EXPECT_NEAR(cast[1].distance, 1.15f, 1e-3f);
+
+    auto sorted = [](std::vector<Collider2D*> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(sorted(Physics2D::OverlapCircleAll({7, 0}, 6)), sorted(byDistance));
+    EXPECT_EQ(sorted(Physics2D::OverlapBoxAll({7, 0}, {12, 1}, 0)), sorted(byDistance));
+    EXPECT_EQ(Physics2D::OverlapBoxAll({7, 0}, {1, 1}, 0).size(), 2u);  // C2 and C3
+}
+
+TEST_F(QueryTest, QueriesSeeShapesChangedInTheSameFrame) {
+    BoxCollider2D* box = Wall("Box", {0, 0}, {1, 1});
+    box->SetSize({4, 1});
+    box->SetOffset({1, 0});
+    // No step in between: the box now spans x from -1 to 3.
+    EXPECT_EQ(Physics2D::OverlapPoint({2.5f, 0}), box);
+    EXPECT_NEAR(Physics2D::Raycast({10, 0}, {-1, 0}).distance, 7, 1e-4f);
+    EXPECT_NEAR(box->bounds().max().x, 3, 1e-4f);
+    EXPECT_TRUE(box->OverlapPoint({-0.9f, 0}));
+    box->SetIsTrigger(true);
+    box->SetSize({1, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({2.5f, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({1.4f, 0}), box);
+
+    // Shapes that wait for their build are not in the world twice or out of date after a step.
+    Steps(1);
+    EXPECT_EQ(Physics2D::OverlapBoxAll({0, 0}, {10, 10}, 0).size(), 1u);
+    EXPECT_NEAR(box->bounds().min().x, 0.5f, 1e-4f);
 }
 
 }  // namespace
