@@ -3,9 +3,11 @@
 #include "content/bosses/BossesTypes.h"
 #include "content/effects/EffectsTypes.h"
 #include "content/enemies/EnemiesTypes.h"
+#include "content/hazards/HazardsTypes.h"
 #include "content/look/LookTypes.h"
 #include "content/npc/NpcTypes.h"
 #include "content/projectiles/ProjectilesTypes.h"
+#include "content/props/PropsTypes.h"
 #include "content/ragdoll/RagdollTypes.h"
 #include "content/ropes/RopesTypes.h"
 #include "engine/core/TypeRegistry.h"
@@ -16,6 +18,8 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterEnemiesTypes(registry);
     RegisterProjectilesTypes(registry);
     RegisterRopesTypes(registry);
+    RegisterHazardsTypes(registry);
+    RegisterPropsTypes(registry);
     RegisterLookTypes(registry);
     RegisterBossesTypes(registry);
     RegisterEffectsTypes(registry);

@@ -1,5 +1,7 @@
 #include "level/LevelTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "frontend/skins/SkinsManager.h"
 #include "level/boot/LoadingSceneController.h"
 #include "level/data/BaseGameModeData.h"
@@ -18,8 +20,10 @@
 #include "level/progress/LevelProgress.h"
 
 void RegisterLevelTypes(TypeRegistry& registry) {
-    registry.RegisterEnum<GameMode>(
-        {{"Non", 0}, {"Prehistory", 1}, {"MiddleAge", 2}, {"Count", 3}});
+    registry.RegisterEnum<GameMode>({{"Non", GameMode::Non},
+                                     {"Prehistory", GameMode::Prehistory},
+                                     {"MiddleAge", GameMode::MiddleAge},
+                                     {"Count", GameMode::Count}});
     registry.Register<LevelData>("LevelData");
     registry.Register<WorldData>("WorldData");
     registry.Register<WorldVisuals>("WorldVisuals");

@@ -1,3 +1,8 @@
 #include "platform/PlatformTypes.h"
 
-void RegisterPlatformTypes(TypeRegistry& registry) {}
+#include "engine/core/TypeRegistry.h"
+#include "platform/joystick/OnScreenJoystick.h"
+
+void RegisterPlatformTypes(TypeRegistry& registry) {
+    registry.Register<OnScreenJoystick>("OnScreenJoystick");
+}

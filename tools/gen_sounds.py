@@ -173,6 +173,71 @@ def music_level():
     )
 
 
+def laser_hum():
+    """A steady electric hum that loops without a seam: every part turns a whole number of
+    times in its one second."""
+    length = 1.0
+
+    def voice(t):
+        wobble = 1 + 0.15 * tone(6, t)
+        value = 0.22 * tone(120, t) + 0.12 * tone(240, t, "triangle") + 0.05 * tone(360, t, "square")
+        return value * wobble
+
+    return render(length, voice)
+
+
+def hup(length, start, end, seed):
+    """A short rising grunt over a puff of breath: the thrown hero's jump."""
+    rng = random.Random(seed)
+
+    def voice(t):
+        phase = start * t + (end - start) * t * t / (2 * length)
+        cry = 0.5 * tone(phase, 1.0, "triangle") + 0.15 * tone(2 * phase, 1.0)
+        breath = 0.2 * (rng.random() * 2 - 1) * math.exp(-t * 25)
+        return (cry + breath) * envelope(t, length, attack=0.015, release=0.08)
+
+    return render(length, voice)
+
+
+def jump_1():
+    return hup(0.22, 170, 320, 29)
+
+
+def jump_2():
+    return hup(0.2, 200, 380, 31)
+
+
+def whoosh(length, seed, rise):
+    """Noise smoothed into a soft rush that swells and fades: something thrown or launched."""
+    rng = random.Random(seed)
+    state = {"low": 0.0}
+
+    def voice(t):
+        # A one-pole low-pass whose opening follows the swell; rise > 0 sharpens it over time.
+        cut = 0.08 + 0.25 * min(1.0, t / length) * rise
+        state["low"] += cut * ((rng.random() * 2 - 1) - state["low"])
+        swell = math.sin(math.pi * min(1.0, t / length))
+        return 1.6 * state["low"] * swell
+
+    return render(length, voice)
+
+
+def throw():
+    return whoosh(0.28, 37, 0.6)
+
+
+def missile():
+    rng = random.Random(41)
+    length = 0.6
+
+    def voice(t):
+        hiss = 0.3 * (rng.random() * 2 - 1)
+        whine = 0.25 * tone(300 + 500 * t, t, "square") * math.exp(-t * 3)
+        return (hiss + whine) * envelope(t, length, attack=0.01, release=0.3)
+
+    return render(length, voice)
+
+
 SOUNDS = {
     "click": click,
     "shot": shot,
@@ -186,6 +251,11 @@ SOUNDS = {
     "music_menu": music_menu,
     "music_level": music_level,
     "splash": splash,
+    "laser_hum": laser_hum,
+    "jump_1": jump_1,
+    "jump_2": jump_2,
+    "throw": throw,
+    "missile": missile,
 }
 
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Core.h"
 #include "engine/data/Data.h"
+#include "engine/data/Reflect.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "content/effects/SpriteDisapearer.h"
 #include "content/effects/Vector2Event.h"
 #include "content/effects/VisualsSetter.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 
 void RegisterEffectsTypes(TypeRegistry& registry) {
     registry.Register<SelectRandomAnimation>("SelectRandomAnimation");

@@ -1,8 +1,14 @@
 #include "content/enemies/EnemiesTypes.h"
 
+#include "content/enemies/EnemiesSkinsSetter.h"
+#include "content/enemies/EnemyAnimationsController.h"
+#include "content/enemies/EnemySkin.h"
 #include "content/enemies/StandardEnemy.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 
 void RegisterEnemiesTypes(TypeRegistry& registry) {
     registry.Register<StandardEnemy>("StandardEnemy");
+    registry.Register<EnemyAnimationsController>("EnemyAnimationsController");
+    registry.Register<Skins::EnemySkin>("Skins.EnemySkin");
+    registry.Register<Skins::EnemiesSkinsSetter>("Skins.EnemiesSkinsSetter");
 }

@@ -1,7 +1,7 @@
 #include "content/look/LookTypes.h"
 
 #include "content/look/GroundHitEffectManager.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 
 void RegisterLookTypes(TypeRegistry& registry) {
     registry.Register<GroundHitEffectManager>("GroundHitEffectManager");

@@ -4,23 +4,23 @@
 #include "content/npc/EnemyController.h"
 #include "content/npc/EnemyType.h"
 #include "content/npc/NPCEntity.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 
 void RegisterNpcTypes(TypeRegistry& registry) {
     registry.RegisterEnum<DeathCause>({
-        {"Bullet", static_cast<int>(DeathCause::Bullet)},
-        {"Grenade", static_cast<int>(DeathCause::Grenade)},
-        {"OtherEnemy", static_cast<int>(DeathCause::OtherEnemy)},
-        {"OtherObject", static_cast<int>(DeathCause::OtherObject)},
-        {"DeadlySaw", static_cast<int>(DeathCause::DeadlySaw)},
-        {"OutOfCamera", static_cast<int>(DeathCause::OutOfCamera)},
-        {"Explosion", static_cast<int>(DeathCause::Explosion)},
-        {"Laser", static_cast<int>(DeathCause::Laser)},
+        {"Bullet", DeathCause::Bullet},
+        {"Grenade", DeathCause::Grenade},
+        {"OtherEnemy", DeathCause::OtherEnemy},
+        {"OtherObject", DeathCause::OtherObject},
+        {"DeadlySaw", DeathCause::DeadlySaw},
+        {"OutOfCamera", DeathCause::OutOfCamera},
+        {"Explosion", DeathCause::Explosion},
+        {"Laser", DeathCause::Laser},
     });
     registry.RegisterEnum<EnemyType>({
-        {"Standard", static_cast<int>(EnemyType::Standard)},
-        {"Big", static_cast<int>(EnemyType::Big)},
-        {"Boss", static_cast<int>(EnemyType::Boss)},
+        {"Standard", EnemyType::Standard},
+        {"Big", EnemyType::Big},
+        {"Boss", EnemyType::Boss},
     });
     registry.Register<NPCEntity>("NPCEntity");
     registry.Register<EnemyController>("EnemyController");

@@ -4,9 +4,12 @@
 #include "content/projectiles/BulletBehaviour.h"
 #include "content/projectiles/BulletPathChanger.h"
 #include "content/projectiles/BulletproofGlassBehaviour.h"
+#include "content/projectiles/GrenadeBehaviour.h"
 #include "content/projectiles/IBullet.h"
 #include "content/projectiles/ReflectShield.h"
-#include "engine/core/TypeRegistry.h"
+#include "content/projectiles/SpearBehaviour.h"
+#include "content/projectiles/TargetedMissile.h"
+#include "engine/data/Reflect.h"
 
 void RegisterProjectilesTypes(TypeRegistry& registry) {
     registry.Register<IBullet>("IBullet");
@@ -15,4 +18,7 @@ void RegisterProjectilesTypes(TypeRegistry& registry) {
     registry.Register<ReflectShield>("ReflectShield");
     registry.Register<BulletPathChanger>("BulletPathChanger");
     registry.Register<BulletproofGlassBehaviour>("BulletproofGlassBehaviour");
+    registry.Register<GrenadeBehaviour>("GrenadeBehaviour");
+    registry.Register<SpearBehaviour>("SpearBehaviour");
+    registry.Register<TargetedMissile>("TargetedMissile");
 }

@@ -4,7 +4,7 @@
 #include "content/ragdoll/HingeJointSpriteUpdate.h"
 #include "content/ragdoll/Ragdoll2D.h"
 #include "content/ragdoll/RagdollBone.h"
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 
 void RegisterRagdollTypes(TypeRegistry& registry) {
     registry.Register<Ragdoll2D>("Ragdoll2D");

@@ -1,5 +1,7 @@
 #include "engine/anim/AnimTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -20,12 +22,19 @@ void RegisterAnimLoaders() {
 
 void RegisterAnimTypes(TypeRegistry& registry) {
     RegisterAnimLoaders();
-    std::vector<std::pair<std::string, int>> eases;
-    for (int i = 0; i < kEaseCount; ++i) eases.emplace_back(EaseName(static_cast<Ease>(i)), i);
+    std::vector<std::pair<std::string, Ease>> eases;
+    for (int i = 0; i < kEaseCount; ++i) {
+        Ease ease = static_cast<Ease>(i);
+        eases.emplace_back(EaseName(ease), ease);
+    }
     registry.RegisterEnum<Ease>(std::move(eases));
-    registry.RegisterEnum<LoopType>({{"Restart", 0}, {"PingPong", 1}});
-    registry.RegisterEnum<ParticleSystemSimulationSpace>({{"Local", 0}, {"World", 1}});
-    registry.RegisterEnum<ParticleSystemShapeType>({{"Circle", 0}, {"Cone", 1}});
+    registry.RegisterEnum<LoopType>(
+        {{"Restart", LoopType::Restart}, {"PingPong", LoopType::PingPong}});
+    registry.RegisterEnum<ParticleSystemSimulationSpace>(
+        {{"Local", ParticleSystemSimulationSpace::Local},
+         {"World", ParticleSystemSimulationSpace::World}});
+    registry.RegisterEnum<ParticleSystemShapeType>(
+        {{"Circle", ParticleSystemShapeType::Circle}, {"Cone", ParticleSystemShapeType::Cone}});
 
     registry.Register<AnimationClip>("AnimationClip");
     registry.Register<AnimatorController>("AnimatorController");

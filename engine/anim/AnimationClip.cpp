@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/JsonAsset.h"
 #include "engine/core/FieldCodec.h"
@@ -249,3 +251,6 @@ std::shared_ptr<AnimationClip> AnimationClip::Load(const std::string& path) {
     if (!clip) Log::Error("Animation clip '" + path + "' not found (Resources/" + path + ".json).");
     return clip;
 }
+
+AnimationClip::AnimationClip() = default;
+AnimationClip::~AnimationClip() = default;

@@ -51,6 +51,10 @@ struct ClipEvent {
 // The length defaults to the last key's or event's time.
 class AnimationClip : public Object {
 public:
+    // Out of line: the curves hold JSON values, which only the source knows in full.
+    AnimationClip();
+    ~AnimationClip() override;
+
     // Errors name the file and the JSON path; a broken curve is left out, the rest loads.
     static std::shared_ptr<AnimationClip> FromJson(const ordered_json& json,
                                                    const std::string& file);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationModule.h"
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 
 namespace {
 using ParamType = AnimatorControllerParameterType;
@@ -76,7 +76,7 @@ void Animator::Bind() {
             FieldReadContext ctx;
             ctx.file = bound_->file();
             ctx.path = def.path;
-            ReadFields(*def.type, def.type->fromObject(behaviour), def.fields, ctx);
+            ReadFields(*def.type, def.type->fromObject(behaviour), *def.fields, ctx);
             made.release();
             behaviours_[s].emplace_back(behaviour);
         }

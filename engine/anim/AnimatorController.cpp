@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/JsonAsset.h"
 #include "engine/core/Log.h"
@@ -143,7 +145,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const ordered_j
                         ctx.path = "/states/" + std::to_string(i);
                         continue;
                     }
-                    state.behaviours.push_back({type, def, path});
+                    state.behaviours.push_back(
+                        {type, std::make_shared<const ordered_json>(def), path});
                 }
             }
             c.states_.push_back(std::move(state));

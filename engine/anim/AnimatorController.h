@@ -41,8 +41,8 @@ struct AnimatorStateTransition {
 
 struct AnimatorBehaviourDef {
     const TypeInfo* type = nullptr;
-    ordered_json fields;
-    std::string path;  // JSON path, for errors when the fields are read
+    std::shared_ptr<const ordered_json> fields;  // never null
+    std::string path;                            // JSON path, for errors when the fields are read
 };
 
 struct AnimatorState {

@@ -1,5 +1,7 @@
 #include "engine/anim/ClipBindings.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 Component* FirstWithField(GameObject& go, const char* name, const std::type_index* type,

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationModule.h"
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 
 void SkeletonEvent::Reflect(TypeBuilder<SkeletonEvent>& b) {
     b.Field("name", &SkeletonEvent::name).Field("time", &SkeletonEvent::time);

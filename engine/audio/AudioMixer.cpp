@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"

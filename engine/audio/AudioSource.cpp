@@ -1,7 +1,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioModule.h"
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 
 void AudioSource::Reflect(TypeBuilder<AudioSource>& b) {
     b.Field("clip", &AudioSource::clip)

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioMixer.h"

@@ -1,12 +1,15 @@
 #pragma once
 // Encodings of the plain field kinds. Content and the JSON utility share them; the data module
-// adds references, assets and content events.
+// adds references, assets and content events. Only declarations and JSON-free glue live here:
+// the work is done in FieldCodec.cpp, so files that declare fields do not compile the JSON
+// library.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
@@ -27,151 +30,104 @@ void Mismatch(FieldReadContext& ctx, const char* expected, const ordered_json& v
 int ParseHexColor(const std::string& text, Color& out);  // 1 on success
 
 // Writes a float or double; infinities become strings, NaN becomes 0.
-template <class R>
-void WriteReal(R value, ordered_json& out) {
-    if (std::isinf(value)) {
-        out = value > 0 ? "Infinity" : "-Infinity";
-    } else if constexpr (std::is_same_v<R, float>) {
-        out = ShortestFloat(value);
+void WriteReal(float value, ordered_json& out);
+void WriteReal(double value, ordered_json& out);
+// Reads a number, or the strings "Infinity" and "-Infinity".
+bool ReadReal(const ordered_json& v, double& out);
+
+// An integer in [lo, hi] (a whole float too), as two's-complement bits; type names the target
+// when the number does not fit.
+bool ReadInteger(const ordered_json& v, FieldReadContext& ctx, int64_t lo, uint64_t hi,
+                 const std::type_info& type, uint64_t& bits);
+void WriteInteger(int64_t value, ordered_json& out);
+void WriteUnsigned(uint64_t value, ordered_json& out);
+// An enum's number (checked against its underlying type) or registered name.
+bool ReadEnum(const ordered_json& v, FieldReadContext& ctx, const std::type_info& enumType,
+              const std::type_info& underlying, int64_t lo, uint64_t hi, uint64_t& bits);
+
+// Arrays and objects, for the codecs of lists and records.
+bool ArraySize(const ordered_json& v, FieldReadContext& ctx, size_t& size);  // false: reported
+const ordered_json& ArrayItem(const ordered_json& v, size_t index);
+void MakeArray(ordered_json& out);
+ordered_json& AppendItem(ordered_json& array);                    // a new null element
+bool ExpectObject(const ordered_json& v, FieldReadContext& ctx);  // false: reported
+bool IsNull(const ordered_json& v);
+void WriteString(const std::string& value, ordered_json& out);
+
+template <class I>
+constexpr int64_t LowestOf() {
+    if constexpr (std::is_signed_v<I>) {
+        return static_cast<int64_t>(std::numeric_limits<I>::min());
     } else {
-        out = std::isfinite(value) ? value : 0.0;
+        return 0;
     }
 }
-
-// Reads a number, or the strings "Infinity" and "-Infinity".
-inline bool ReadReal(const ordered_json& v, double& out) {
-    if (v.is_number()) {
-        out = v.get<double>();
-        return true;
-    }
-    if (v.is_string()) {
-        const std::string& s = v.get_ref<const std::string&>();
-        if (s == "Infinity") return out = std::numeric_limits<double>::infinity(), true;
-        if (s == "-Infinity") return out = -std::numeric_limits<double>::infinity(), true;
-    }
-    return false;
+template <class I>
+constexpr uint64_t HighestOf() {
+    return static_cast<uint64_t>(std::numeric_limits<I>::max());
 }
 }  // namespace field_detail
 
 template <>
 struct FieldCodec<bool> {
-    static bool Read(bool& f, const ordered_json& v, FieldReadContext& ctx) {
-        if (!v.is_boolean()) return field_detail::Mismatch(ctx, "a boolean", v), false;
-        f = v.get<bool>();
-        return true;
-    }
-    static void Write(const bool& f, ordered_json& out) { out = f; }
+    static bool Read(bool& f, const ordered_json& v, FieldReadContext& ctx);
+    static void Write(const bool& f, ordered_json& out);
 };
 
 template <class I>
 struct FieldCodec<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static bool Read(I& f, const ordered_json& v, FieldReadContext& ctx) {
-        using Limits = std::numeric_limits<I>;
-        if (v.is_number_unsigned()) {
-            uint64_t u = v.get<uint64_t>();
-            if (u > static_cast<uint64_t>(Limits::max())) return OutOfRange(ctx, v);
-            f = static_cast<I>(u);
-            return true;
-        }
-        if (v.is_number_integer()) {
-            int64_t i = v.get<int64_t>();
-            if constexpr (std::is_unsigned_v<I>) {
-                if (i < 0 || static_cast<uint64_t>(i) > static_cast<uint64_t>(Limits::max()))
-                    return OutOfRange(ctx, v);
-            } else {
-                if (i < static_cast<int64_t>(Limits::min()) ||
-                    i > static_cast<int64_t>(Limits::max()))
-                    return OutOfRange(ctx, v);
-            }
-            f = static_cast<I>(i);
-            return true;
-        }
-        if (v.is_number_float()) {
-            double d = v.get<double>();
-            if (std::floor(d) == d) {
-                // Compare in double: the limits of 64-bit types round up, so the upper bound is
-                // open.
-                if (!(d >= static_cast<double>(Limits::min()) &&
-                      d < static_cast<double>(Limits::max()) + 1.0))
-                    return OutOfRange(ctx, v);
-                f = static_cast<I>(d);
-                return true;
-            }
-        }
-        return field_detail::Mismatch(ctx, "an integer", v), false;
+        uint64_t bits = 0;
+        if (!field_detail::ReadInteger(v, ctx, field_detail::LowestOf<I>(),
+                                       field_detail::HighestOf<I>(), typeid(I), bits))
+            return false;
+        f = static_cast<I>(bits);
+        return true;
     }
-    static void Write(const I& f, ordered_json& out) { out = f; }
-
-private:
-    static bool OutOfRange(FieldReadContext& ctx, const ordered_json& v) {
-        ctx.Error("the number " + v.dump() + " is out of range for " + DemangledName(typeid(I)));
-        return false;
+    static void Write(const I& f, ordered_json& out) {
+        if constexpr (std::is_signed_v<I>) {
+            field_detail::WriteInteger(f, out);
+        } else {
+            field_detail::WriteUnsigned(f, out);
+        }
     }
 };
 
 template <>
 struct FieldCodec<float> {
-    static bool Read(float& f, const ordered_json& v, FieldReadContext& ctx) {
-        double d = 0;
-        if (!field_detail::ReadReal(v, d)) return field_detail::Mismatch(ctx, "a number", v), false;
-        if (std::isfinite(d) &&
-            std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
-            ctx.Error("the number " + v.dump() + " is out of range for float");
-            return false;
-        }
-        f = static_cast<float>(d);
-        return true;
-    }
+    static bool Read(float& f, const ordered_json& v, FieldReadContext& ctx);
     static void Write(const float& f, ordered_json& out) { field_detail::WriteReal(f, out); }
 };
 
 template <>
 struct FieldCodec<double> {
-    static bool Read(double& f, const ordered_json& v, FieldReadContext& ctx) {
-        if (!field_detail::ReadReal(v, f)) return field_detail::Mismatch(ctx, "a number", v), false;
-        return true;
-    }
+    static bool Read(double& f, const ordered_json& v, FieldReadContext& ctx);
     static void Write(const double& f, ordered_json& out) { field_detail::WriteReal(f, out); }
 };
 
 template <>
 struct FieldCodec<std::string> {
-    static bool Read(std::string& f, const ordered_json& v, FieldReadContext& ctx) {
-        if (!v.is_string()) return field_detail::Mismatch(ctx, "a string", v), false;
-        f = v.get<std::string>();
-        return true;
+    static bool Read(std::string& f, const ordered_json& v, FieldReadContext& ctx);
+    static void Write(const std::string& f, ordered_json& out) {
+        field_detail::WriteString(f, out);
     }
-    static void Write(const std::string& f, ordered_json& out) { out = f; }
 };
 
 // Enums: numbers, or in content also the names given to TypeRegistry::RegisterEnum.
 template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    using Underlying = std::underlying_type_t<E>;
     static bool Read(E& f, const ordered_json& v, FieldReadContext& ctx) {
-        if (v.is_number_integer()) {
-            // Through the underlying type, so that only representable values get in.
-            std::underlying_type_t<E> raw{};
-            if (!FieldCodec<std::underlying_type_t<E>>::Read(raw, v, ctx)) return false;
-            f = static_cast<E>(raw);
-            return true;
-        }
-        if (v.is_string()) {
-            if (auto* names = TypeRegistry::Instance().EnumNames(typeid(E))) {
-                for (auto& [name, value] : *names) {
-                    if (name == v.get<std::string>()) {
-                        f = static_cast<E>(value);
-                        return true;
-                    }
-                }
-            }
-            ctx.Error("unknown value \"" + v.get<std::string>() + "\" for enum " +
-                      DemangledName(typeid(E)));
+        uint64_t bits = 0;
+        if (!field_detail::ReadEnum(v, ctx, typeid(E), typeid(Underlying),
+                                    field_detail::LowestOf<Underlying>(),
+                                    field_detail::HighestOf<Underlying>(), bits))
             return false;
-        }
-        return field_detail::Mismatch(ctx, "an enum number or name", v), false;
+        f = static_cast<E>(static_cast<Underlying>(bits));
+        return true;
     }
     static void Write(const E& f, ordered_json& out) {
-        out = static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(f));
+        field_detail::WriteInteger(static_cast<int64_t>(static_cast<Underlying>(f)), out);
     }
 };
 
@@ -194,14 +150,15 @@ struct FieldCodec<Color> {
 template <class F>
 struct FieldCodec<std::vector<F>> {
     static bool Read(std::vector<F>& f, const ordered_json& v, FieldReadContext& ctx) {
-        if (!v.is_array()) return field_detail::Mismatch(ctx, "an array", v), false;
+        size_t size = 0;
+        if (!field_detail::ArraySize(v, ctx, size)) return false;
         std::vector<F> items;
-        items.reserve(v.size());
+        items.reserve(size);
         std::string base = ctx.path;
-        for (size_t i = 0; i < v.size(); ++i) {
+        for (size_t i = 0; i < size; ++i) {
             ctx.path = base + "/" + std::to_string(i);
             F item{};
-            FieldCodec<F>::Read(item, v[i], ctx);
+            FieldCodec<F>::Read(item, field_detail::ArrayItem(v, i), ctx);
             items.push_back(std::move(item));
         }
         ctx.path = base;
@@ -209,12 +166,8 @@ struct FieldCodec<std::vector<F>> {
         return true;
     }
     static void Write(const std::vector<F>& f, ordered_json& out) {
-        out = ordered_json::array();
-        for (const F& item : f) {
-            ordered_json e;
-            FieldCodec<F>::Write(item, e);
-            out.push_back(std::move(e));
-        }
+        field_detail::MakeArray(out);
+        for (const F& item : f) FieldCodec<F>::Write(item, field_detail::AppendItem(out));
     }
 };
 
@@ -227,7 +180,7 @@ template <class R>
 struct FieldCodec<
     R, std::enable_if_t<std::is_class_v<R> && HasReflect<R> && !std::is_base_of_v<Object, R>>> {
     static bool Read(R& f, const ordered_json& v, FieldReadContext& ctx) {
-        if (!v.is_object()) return field_detail::Mismatch(ctx, "an object", v), false;
+        if (!field_detail::ExpectObject(v, ctx)) return false;
         ReadFields(TypeRegistry::Instance().Get<R>(), &f, v, ctx);
         return true;
     }

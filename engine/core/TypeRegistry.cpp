@@ -75,10 +75,54 @@ const TypeInfo* TypeRegistry::FindByName(std::string_view name) const {
     return found;
 }
 
-const std::vector<std::pair<std::string, int>>* TypeRegistry::EnumNames(
-    std::type_index type) const {
+TypeInfo& TypeRegistry::EmplaceUnregistered(const std::type_info& type) {
+    std::string name = DemangledName(type);
+    Log::Warning("[TypeRegistry] " + name +
+                 " was used before it was registered; registering it under its C++ name. Add it "
+                 "to its module's type registration.");
+    return Emplace(type, std::move(name));
+}
+
+const std::string* EnumInfo::NameOf(int64_t value) const {
+    for (auto& [n, v] : values)
+        if (v == value) return &n;
+    return nullptr;
+}
+
+bool EnumInfo::ValueOf(std::string_view valueName, int64_t& out) const {
+    for (auto& [n, v] : values) {
+        if (n == valueName) {
+            out = v;
+            return true;
+        }
+    }
+    return false;
+}
+
+EnumInfo& TypeRegistry::EmplaceEnum(const std::type_info& type) {
+    auto& slot = enums_[type];
+    if (!slot) slot = std::make_unique<EnumInfo>();
+    slot->type = type;
+    slot->name = DemangledName(type);
+    return *slot;
+}
+
+const EnumInfo* TypeRegistry::FindEnum(std::type_index type) const {
     auto it = enums_.find(type);
-    return it == enums_.end() ? nullptr : &it->second;
+    return it == enums_.end() ? nullptr : it->second.get();
+}
+
+std::vector<const EnumInfo*> TypeRegistry::AllEnums() const {
+    std::vector<const EnumInfo*> all;
+    for (auto& [k, v] : enums_) all.push_back(v.get());
+    return all;
+}
+
+const std::string& TypeRegistry::EnumName(std::type_index type, int64_t value) const {
+    static const std::string none;
+    const EnumInfo* info = FindEnum(type);
+    const std::string* name = info ? info->NameOf(value) : nullptr;
+    return name ? *name : none;
 }
 
 std::vector<const TypeInfo*> TypeRegistry::All() const {
@@ -105,6 +149,30 @@ std::string DemangledName(const std::type_info& type) {
     return out;
 }
 
-void ReportMethodArgumentMismatch(const std::string& label) {
+namespace type_builder_detail {
+namespace {
+template <class Entry>
+void ReplaceOrAppend(std::vector<Entry>& entries, Entry entry) {
+    for (auto& existing : entries) {
+        if (existing.name == entry.name) {
+            existing = std::move(entry);
+            return;
+        }
+    }
+    entries.push_back(std::move(entry));
+}
+}  // namespace
+
+void AddField(TypeInfo& info, FieldInfo f) {
+    ReplaceOrAppend(info.fields, std::move(f));
+}
+
+void AddMethod(TypeInfo& info, MethodInfo m) {
+    ReplaceOrAppend(info.methods, std::move(m));
+}
+
+void ReportArgumentMismatch(const std::string& label) {
     Log::Error("Method " + label + " was called with an argument of the wrong type.");
 }
+
+}  // namespace type_builder_detail

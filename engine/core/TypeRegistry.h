@@ -4,6 +4,7 @@
 // [SECTION] TypeInfo and TypeRegistry
 // [SECTION] TypeBuilder
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/MathTypes.h"
 
@@ -95,6 +96,20 @@ struct TypeInfo {
     bool IsA(const TypeInfo* other) const;
 };
 
+// The names content may give an enum's values, and its field codec for code that holds only the
+// type (the console, tests). The JSON utility writes enums as numbers.
+struct EnumInfo {
+    std::string name;  // C++ name, for messages
+    std::type_index type = typeid(void);
+    std::vector<std::pair<std::string, int64_t>> values;  // in registered order
+    std::function<bool(const ordered_json& v, FieldReadContext& ctx, int64_t& out)> read;
+    std::function<void(int64_t value, ordered_json& out)> write;
+
+    // The first name registered for value; nullptr when it has none.
+    const std::string* NameOf(int64_t value) const;
+    bool ValueOf(std::string_view valueName, int64_t& out) const;
+};
+
 template <class T>
 class TypeBuilder;
 
@@ -105,7 +120,8 @@ public:
     // Registers T under its full name and runs T::Reflect if T declares one.
     template <class T>
     TypeInfo& Register(std::string fullName);
-    // The info of T, registered on first use under its C++ name if nobody registered it.
+    // The info of T. A type nobody registered is registered on first use under its C++ name,
+    // with a warning: content names types by their registered names, so it cannot find it.
     template <class T>
     TypeInfo& Get();
 
@@ -114,10 +130,22 @@ public:
     // Looks up by full name, then by the last dotted segment when it is unique.
     const TypeInfo* FindByName(std::string_view name) const;
 
-    // Enum names for content; the JSON utility writes numbers.
+    // Names content may use for E's values: RegisterEnum<Axis>({{"Horizontal", Axis::Horizontal},
+    // ...}). Defined with the field codecs (engine/data/Reflect.h), which registration files
+    // include.
     template <class E>
-    void RegisterEnum(std::vector<std::pair<std::string, int>> names);
-    const std::vector<std::pair<std::string, int>>* EnumNames(std::type_index type) const;
+    requires std::is_enum_v<E>
+    void RegisterEnum(std::vector<std::pair<std::string, E>> names);
+    const EnumInfo* FindEnum(std::type_index type) const;
+    std::vector<const EnumInfo*> AllEnums() const;
+    // The registered name of value ("Dynamic"); empty when the enum or the value has none. The
+    // reference lasts until the enum is registered with other names.
+    template <class E>
+    requires std::is_enum_v<E>
+    const std::string& EnumName(E value) const {
+        return EnumName(typeid(E), static_cast<int64_t>(value));
+    }
+    const std::string& EnumName(std::type_index type, int64_t value) const;
 
     std::vector<const TypeInfo*> All() const;
 
@@ -126,90 +154,38 @@ private:
     void Rename(TypeInfo& info, std::string newName);
     template <class T>
     void Fill(TypeInfo& info);
+    TypeInfo& EmplaceUnregistered(const std::type_info& type);
+    EnumInfo& EmplaceEnum(const std::type_info& type);
 
     std::unordered_map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
     std::unordered_map<std::string, TypeInfo*> byName_;
-    std::unordered_map<std::type_index, std::vector<std::pair<std::string, int>>> enums_;
+    std::unordered_map<std::type_index, std::unique_ptr<EnumInfo>> enums_;
 };
 
 std::string DemangledName(const std::type_info& type);
 
 // [SECTION] TypeBuilder
 
+// Declares a type's fields and methods, in order, from its Reflect. Only the shape lives here so
+// that registering a type needs no JSON; the member templates are defined in
+// engine/core/TypeBuilder.h, which files that define Reflect get through engine/data/Reflect.h.
 template <class T>
 class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class F>
-    TypeBuilder& Field(std::string name, F T::*member) {
-        FieldInfo f;
-        f.name = std::move(name);
-        f.type = typeid(F);
-        f.read = [member](void* obj, const ordered_json& v, FieldReadContext& ctx) {
-            FieldCodec<F>::Read(static_cast<T*>(obj)->*member, v, ctx);
-        };
-        f.write = [member](const void* obj, ordered_json& out) {
-            FieldCodec<F>::Write(static_cast<const T*>(obj)->*member, out);
-        };
-        f.address = [member](void* obj) -> void* { return &(static_cast<T*>(obj)->*member); };
-        AddField(std::move(f));
-        return *this;
-    }
+    TypeBuilder& Field(std::string name, F T::*member);
 
     template <class R, class C>
-    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, R (C::*fn)()) {
-        MethodInfo m;
-        m.name = std::move(name);
-        m.invoke = [fn](Object* self, const std::any&) { (static_cast<T*>(self)->*fn)(); };
-        AddMethod(std::move(m));
-        return *this;
-    }
+    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, R (C::*fn)());
 
     template <class R, class C, class A>
-    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, R (C::*fn)(A)) {
-        using Arg = std::decay_t<A>;
-        MethodInfo m;
-        m.name = std::move(name);
-        m.argType = typeid(Arg);
-        std::string label = info_.name + "." + m.name;
-        m.invoke = [fn, label](Object* self, const std::any& arg) {
-            if (const Arg* value = std::any_cast<Arg>(&arg)) {
-                (static_cast<T*>(self)->*fn)(*value);
-            } else {
-                ReportArgumentMismatch(label);
-            }
-        };
-        AddMethod(std::move(m));
-        return *this;
-    }
+    requires std::is_base_of_v<C, T> TypeBuilder& Method(std::string name, R (C::*fn)(A));
 
     // Inherits the fields and methods of a registered base, before T's own.
     template <class B>
-    requires std::is_base_of_v<B, T> TypeBuilder& Base() {
-        TypeInfo& b = TypeRegistry::Instance().Get<B>();
-        info_.base = &b;
-        std::vector<FieldInfo> inherited;
-        for (const FieldInfo& bf : b.fields) {
-            FieldInfo f = bf;
-            f.read = [r = bf.read](void* obj, const ordered_json& v, FieldReadContext& ctx) {
-                r(static_cast<B*>(static_cast<T*>(obj)), v, ctx);
-            };
-            f.write = [w = bf.write](const void* obj, ordered_json& out) {
-                w(static_cast<const B*>(static_cast<const T*>(obj)), out);
-            };
-            f.address = [a = bf.address](void* obj) {
-                return a(static_cast<B*>(static_cast<T*>(obj)));
-            };
-            inherited.push_back(std::move(f));
-        }
-        info_.fields.insert(info_.fields.begin(), inherited.begin(), inherited.end());
-        for (const MethodInfo& m : b.methods) {
-            if (!info_.FindMethod(m.name)) info_.methods.push_back(m);
-        }
-        if (info_.executionOrder == 0) info_.executionOrder = b.executionOrder;
-        return *this;
-    }
+    requires std::is_base_of_v<B, T> TypeBuilder& Base();
 
     // Lower runs earlier; the default is 0.
     TypeBuilder& ExecutionOrder(int order) {
@@ -220,34 +196,14 @@ public:
     TypeInfo& info() { return info_; }
 
 private:
-    static void ReportArgumentMismatch(const std::string& label);
-    void AddField(FieldInfo f) {
-        for (auto& existing : info_.fields) {
-            if (existing.name == f.name) {
-                existing = std::move(f);
-                return;
-            }
-        }
-        info_.fields.push_back(std::move(f));
-    }
-    void AddMethod(MethodInfo m) {
-        for (auto& existing : info_.methods) {
-            if (existing.name == m.name) {
-                existing = std::move(m);
-                return;
-            }
-        }
-        info_.methods.push_back(std::move(m));
-    }
     TypeInfo& info_;
 };
 
-void ReportMethodArgumentMismatch(const std::string& label);
-template <class T>
-void TypeBuilder<T>::ReportArgumentMismatch(const std::string& label) {
-    ReportMethodArgumentMismatch(label);
-}
+namespace type_builder_detail {
+// A name declared twice keeps its place and takes the later declaration.
+void AddField(TypeInfo& info, FieldInfo f);
+void AddMethod(TypeInfo& info, MethodInfo m);
+void ReportArgumentMismatch(const std::string& label);
+}  // namespace type_builder_detail
 
 #include "engine/core/TypeRegistry.inl"
-// The codecs need the builder above.
-#include "engine/core/FieldCodec.h"

@@ -48,12 +48,7 @@ TypeInfo& TypeRegistry::Register(std::string fullName) {
 template <class T>
 TypeInfo& TypeRegistry::Get() {
     if (auto it = byType_.find(typeid(T)); it != byType_.end()) return *it->second;
-    TypeInfo& info = Emplace(typeid(T), DemangledName(typeid(T)));
+    TypeInfo& info = EmplaceUnregistered(typeid(T));
     Fill<T>(info);
     return info;
-}
-
-template <class E>
-void TypeRegistry::RegisterEnum(std::vector<std::pair<std::string, int>> names) {
-    enums_[typeid(E)] = std::move(names);
 }

@@ -1,5 +1,7 @@
 #include "engine/data/DataCodecs.h"
 
+#include <nlohmann/json.hpp>
+
 namespace data_detail {
 namespace {
 thread_local CloneCapture* capture = nullptr;
@@ -121,6 +123,22 @@ std::shared_ptr<void> ReadCapturedAsset(const ordered_json& v, FieldReadContext&
         asset = data->CapturedAsset(id->get<size_t>());
     if (!asset) ctx.Error("expected an asset path");
     return asset;
+}
+
+AssetValue ReadAssetValue(const ordered_json& v, FieldReadContext& ctx, std::string& path,
+                          std::shared_ptr<void>& captured) {
+    if (v.is_null() || (v.is_string() && v.get_ref<const std::string&>().empty()))
+        return AssetValue::None;
+    if (v.is_object()) {
+        captured = ReadCapturedAsset(v, ctx);
+        return captured ? AssetValue::Captured : AssetValue::Invalid;
+    }
+    if (!v.is_string()) {
+        ctx.Error(std::string("expected an asset path, found ") + v.type_name());
+        return AssetValue::Invalid;
+    }
+    path = v.get<std::string>();
+    return AssetValue::Path;
 }
 
 }  // namespace data_detail

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
@@ -49,6 +50,12 @@ private:
 void WriteUnnamedAsset(std::shared_ptr<void> asset, ordered_json& out);
 std::shared_ptr<void> ReadCapturedAsset(const ordered_json& v, FieldReadContext& ctx);
 
+// What an asset field holds: nothing (null or ""), an asset captured by a clone, a path to
+// load, or something else (reported through ctx).
+enum class AssetValue { None, Captured, Path, Invalid };
+AssetValue ReadAssetValue(const ordered_json& v, FieldReadContext& ctx, std::string& path,
+                          std::shared_ptr<void>& captured);
+
 // The object of type T that a reference names: the component itself, or on a plain object
 // the object, its transform or its first component of type T.
 template <class T>
@@ -85,7 +92,7 @@ void RegisterObjectArgumentType() {
 template <class T>
 struct FieldCodec<Ref<T>> {
     static bool Read(Ref<T>& f, const ordered_json& v, FieldReadContext& ctx) {
-        if (v.is_null()) {
+        if (field_detail::IsNull(v)) {
             f.Reset();
             return true;
         }
@@ -112,33 +119,33 @@ struct FieldCodec<Ref<T>> {
 template <class T>
 struct FieldCodec<std::shared_ptr<T>> {
     static bool Read(std::shared_ptr<T>& f, const ordered_json& v, FieldReadContext& ctx) {
-        if (v.is_null() || (v.is_string() && v.get_ref<const std::string&>().empty())) {
-            f.reset();
-            return true;
+        std::string path;
+        std::shared_ptr<void> captured;
+        switch (data_detail::ReadAssetValue(v, ctx, path, captured)) {
+            case data_detail::AssetValue::None:
+                f.reset();
+                return true;
+            case data_detail::AssetValue::Captured:
+                f = std::static_pointer_cast<T>(captured);
+                return true;
+            case data_detail::AssetValue::Path:
+                break;
+            case data_detail::AssetValue::Invalid:
+                return false;
         }
-        if (v.is_object()) {
-            std::shared_ptr<void> captured = data_detail::ReadCapturedAsset(v, ctx);
-            if (!captured) return false;
-            f = std::static_pointer_cast<T>(captured);
-            return true;
-        }
-        if (!v.is_string()) {
-            ctx.Error(std::string("expected an asset path, found ") + v.type_name());
-            return false;
-        }
-        std::shared_ptr<T> asset = Resources::LoadReferenced<T>(v.get<std::string>(), ctx);
+        std::shared_ptr<T> asset = Resources::LoadReferenced<T>(path, ctx);
         if (!asset) return false;
         f = std::move(asset);
         return true;
     }
     static void Write(const std::shared_ptr<T>& f, ordered_json& out) {
         if (!f) {
-            out = "";
+            field_detail::WriteString("", out);
             return;
         }
         std::string path = Resources::PathOf(f);
         if (!path.empty()) {
-            out = std::move(path);
+            field_detail::WriteString(path, out);
         } else {
             data_detail::WriteUnnamedAsset(f, out);
         }

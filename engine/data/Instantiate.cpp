@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"

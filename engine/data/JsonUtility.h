@@ -1,10 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/FieldCodec.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/data/DataCodecs.h"
-#include "engine/data/JsonReader.h"
 
 // Records to and from JSON through their Reflect declarations: compact, keys in declared order,
 // enums as numbers, floats in their shortest round-trip form (0.37f is 0.37), unset strings as
@@ -14,24 +11,14 @@ class JsonUtility {
 public:
     template <class T>
     static std::string ToJson(const T& value) {
-        ordered_json out;
-        WriteFields(TypeRegistry::Instance().Get<T>(), &value, out);
-        // Text that is not UTF-8 must not abort a save; its bad bytes become U+FFFD.
-        return out.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+        return ToJson(TypeRegistry::Instance().Get<T>(), &value);
     }
 
     // Fills value from text; false (value untouched) only when the text is not JSON (or nests
     // deeper than JsonReader allows). JSON that is not an object leaves every field as it was.
     template <class T>
     static bool FromJsonOverwrite(const std::string& text, T& value) {
-        ordered_json parsed;
-        if (!JsonReader::Read(text, parsed)) return false;
-        if (parsed.is_object()) {
-            FieldReadContext ctx;
-            ctx.logErrors = false;
-            ReadFields(TypeRegistry::Instance().Get<T>(), &value, parsed, ctx);
-        }
-        return true;
+        return FromJsonOverwrite(TypeRegistry::Instance().Get<T>(), text, &value);
     }
 
     // A default T filled from text; false (out untouched) when the text is not JSON.
@@ -42,4 +29,8 @@ public:
         out = std::move(value);
         return true;
     }
+
+    // The same for a record of a registered type, through its info.
+    static std::string ToJson(const TypeInfo& type, const void* value);
+    static bool FromJsonOverwrite(const TypeInfo& type, const std::string& text, void* value);
 };

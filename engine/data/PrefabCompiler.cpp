@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Transform.h"
 #include "engine/data/Resources.h"
 

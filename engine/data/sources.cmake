@@ -6,6 +6,7 @@ list(APPEND ENGINE_SOURCES
   data/DataReadContext.cpp
   data/Instantiate.cpp
   data/JsonReader.cpp
+  data/JsonUtility.cpp
   data/Prefab.cpp
   data/PrefabCompiler.cpp
   data/ResourceCache.cpp

@@ -1,5 +1,7 @@
 #include "engine/physics/AnchoredJoint2D.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/AreaEffector2D.h"
 
+#include "engine/data/Reflect.h"
+
 #include <cmath>
 
 #include <box2d/box2d.h>

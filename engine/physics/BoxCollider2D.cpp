@@ -1,5 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
+#include "engine/data/Reflect.h"
+
 void BoxCollider2D::SetSize(Vector2 size) {
     size_ = size;
     Refresh();

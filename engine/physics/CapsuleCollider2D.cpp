@@ -1,5 +1,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 
+#include "engine/data/Reflect.h"
+
 void CapsuleCollider2D::SetSize(Vector2 size) {
     size_ = size;
     Refresh();

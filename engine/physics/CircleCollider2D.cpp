@@ -1,5 +1,7 @@
 #include "engine/physics/CircleCollider2D.h"
 
+#include "engine/data/Reflect.h"
+
 void CircleCollider2D::SetRadius(float radius) {
     radius_ = radius;
     Refresh();

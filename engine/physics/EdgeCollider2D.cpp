@@ -1,5 +1,7 @@
 #include "engine/physics/EdgeCollider2D.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 

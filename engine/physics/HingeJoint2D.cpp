@@ -1,5 +1,7 @@
 #include "engine/physics/HingeJoint2D.h"
 
+#include "engine/data/Reflect.h"
+
 #include <algorithm>
 
 #include <box2d/box2d.h>

@@ -1,5 +1,8 @@
 #include "engine/physics/LayerMask.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldCodec.h"
 #include "engine/physics/PhysicsWorld2D.h"
 
 namespace {
@@ -66,4 +69,8 @@ bool FieldCodec<LayerMask>::Read(LayerMask& f, const ordered_json& v, FieldReadC
     }
     field_detail::Mismatch(ctx, "a layer mask", v);
     return false;
+}
+
+void FieldCodec<LayerMask>::Write(const LayerMask& f, ordered_json& out) {
+    out = f.value;
 }

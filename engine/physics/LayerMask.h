@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/TypeRegistry.h"
 
 // A set of physics layers as bits. Layer names come from the running physics world's
 // settings (the engine's defaults when there is none).
@@ -28,5 +28,5 @@ struct LayerMask {
 template <>
 struct FieldCodec<LayerMask> {
     static bool Read(LayerMask& f, const ordered_json& v, FieldReadContext& ctx);
-    static void Write(const LayerMask& f, ordered_json& out) { out = f.value; }
+    static void Write(const LayerMask& f, ordered_json& out);
 };

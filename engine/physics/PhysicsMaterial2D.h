@@ -21,10 +21,7 @@ public:
     static constexpr float kDefaultFriction = 0.4f;
     static constexpr float kDefaultBounciness = 0;
 
-    static void Reflect(TypeBuilder<PhysicsMaterial2D>& b) {
-        b.Field("friction", &PhysicsMaterial2D::friction_)
-            .Field("bounciness", &PhysicsMaterial2D::bounciness_);
-    }
+    static void Reflect(TypeBuilder<PhysicsMaterial2D>& b);
 
 private:
     float friction_ = kDefaultFriction;

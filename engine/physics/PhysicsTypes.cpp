@@ -1,5 +1,7 @@
 #include "engine/physics/PhysicsTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -21,18 +23,25 @@
 #include "engine/physics/SpringJoint2D.h"
 
 void RegisterPhysicsTypes(TypeRegistry& r) {
-    r.RegisterEnum<RigidbodyType2D>({{"Dynamic", 0}, {"Kinematic", 1}, {"Static", 2}});
-    r.RegisterEnum<ForceMode2D>({{"Force", 0}, {"Impulse", 1}});
-    r.RegisterEnum<CollisionDetectionMode2D>({{"Discrete", 0}, {"Continuous", 1}});
-    r.RegisterEnum<RigidbodyConstraints2D>({{"None", 0},
-                                            {"FreezePositionX", 1},
-                                            {"FreezePositionY", 2},
-                                            {"FreezePosition", 3},
-                                            {"FreezeRotation", 4},
-                                            {"FreezeAll", 7}});
-    r.RegisterEnum<CapsuleDirection2D>({{"Vertical", 0}, {"Horizontal", 1}});
-    r.RegisterEnum<EffectorForceMode2D>(
-        {{"Constant", 0}, {"InverseLinear", 1}, {"InverseSquared", 2}});
+    r.RegisterEnum<RigidbodyType2D>({{"Dynamic", RigidbodyType2D::Dynamic},
+                                     {"Kinematic", RigidbodyType2D::Kinematic},
+                                     {"Static", RigidbodyType2D::Static}});
+    r.RegisterEnum<ForceMode2D>({{"Force", ForceMode2D::Force}, {"Impulse", ForceMode2D::Impulse}});
+    r.RegisterEnum<CollisionDetectionMode2D>(
+        {{"Discrete", CollisionDetectionMode2D::Discrete},
+         {"Continuous", CollisionDetectionMode2D::Continuous}});
+    r.RegisterEnum<RigidbodyConstraints2D>(
+        {{"None", RigidbodyConstraints2D::None},
+         {"FreezePositionX", RigidbodyConstraints2D::FreezePositionX},
+         {"FreezePositionY", RigidbodyConstraints2D::FreezePositionY},
+         {"FreezePosition", RigidbodyConstraints2D::FreezePosition},
+         {"FreezeRotation", RigidbodyConstraints2D::FreezeRotation},
+         {"FreezeAll", RigidbodyConstraints2D::FreezeAll}});
+    r.RegisterEnum<CapsuleDirection2D>({{"Vertical", CapsuleDirection2D::Vertical},
+                                        {"Horizontal", CapsuleDirection2D::Horizontal}});
+    r.RegisterEnum<EffectorForceMode2D>({{"Constant", EffectorForceMode2D::Constant},
+                                         {"InverseLinear", EffectorForceMode2D::InverseLinear},
+                                         {"InverseSquared", EffectorForceMode2D::InverseSquared}});
 
     r.Register<JointMotor2D>("JointMotor2D");
     r.Register<JointAngleLimits2D>("JointAngleLimits2D");

@@ -44,27 +44,20 @@ enum class EffectorForceMode2D { Constant = 0, InverseLinear = 1, InverseSquared
 struct JointMotor2D {
     float motorSpeed = 0;
     float maxMotorTorque = 10000;
-    static void Reflect(TypeBuilder<JointMotor2D>& b) {
-        b.Field("motorSpeed", &JointMotor2D::motorSpeed)
-            .Field("maxMotorTorque", &JointMotor2D::maxMotorTorque);
-    }
+    static void Reflect(TypeBuilder<JointMotor2D>& b);
 };
 
 // Degrees, relative to the angle between the bodies when the joint was made.
 struct JointAngleLimits2D {
     float min = 0;
     float max = 359;
-    static void Reflect(TypeBuilder<JointAngleLimits2D>& b) {
-        b.Field("min", &JointAngleLimits2D::min).Field("max", &JointAngleLimits2D::max);
-    }
+    static void Reflect(TypeBuilder<JointAngleLimits2D>& b);
 };
 
 struct JointTranslationLimits2D {
     float min = 0;
     float max = 0;
-    static void Reflect(TypeBuilder<JointTranslationLimits2D>& b) {
-        b.Field("min", &JointTranslationLimits2D::min).Field("max", &JointTranslationLimits2D::max);
-    }
+    static void Reflect(TypeBuilder<JointTranslationLimits2D>& b);
 };
 
 // One point of a contact, seen from the receiving collider: the normal points away from the

@@ -1,5 +1,7 @@
 #include "engine/physics/PointEffector2D.h"
 
+#include "engine/data/Reflect.h"
+
 #include <box2d/box2d.h>
 
 #include "engine/core/Transform.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include "engine/data/Reflect.h"
+
 #include <algorithm>
 
 #include <box2d/box2d.h>
@@ -389,5 +391,6 @@ void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& b) {
         .Field("drag", &Rigidbody2D::drag_)
         .Field("angularDrag", &Rigidbody2D::angularDrag_)
         .Field("constraints", &Rigidbody2D::constraints_)
-        .Field("collisionDetectionMode", &Rigidbody2D::collisionDetection_);
+        .Field("collisionDetectionMode", &Rigidbody2D::collisionDetection_)
+        .Method("SetGravityScale", &Rigidbody2D::SetGravityScale);
 }

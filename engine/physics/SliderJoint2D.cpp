@@ -1,5 +1,7 @@
 #include "engine/physics/SliderJoint2D.h"
 
+#include "engine/data/Reflect.h"
+
 #include <algorithm>
 #include <cmath>
 

@@ -18,7 +18,9 @@ list(APPEND ENGINE_SOURCES
   physics/Physics2D.cpp
   physics/Physics2DSettings.cpp
   physics/PhysicsDebugDraw2D.cpp
+  physics/PhysicsMaterial2D.cpp
   physics/PhysicsTypes.cpp
+  physics/PhysicsValues2D.cpp
   physics/PhysicsWorld2D.cpp
   physics/PointEffector2D.cpp
   physics/PolygonCollider2D.cpp

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include "engine/data/Reflect.h"
+
 #include <algorithm>
 
 #include "engine/core/EngineCore.h"

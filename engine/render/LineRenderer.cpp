@@ -1,5 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/data/Reflect.h"
+
 #include <algorithm>
 #include <cmath>
 

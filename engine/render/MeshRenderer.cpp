@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/data/Reflect.h"
+
 #include <algorithm>
 #include <cmath>
 

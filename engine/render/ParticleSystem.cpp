@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/render/ParticleSystemRenderer.h"
 
 #include <algorithm>

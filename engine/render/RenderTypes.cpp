@@ -1,5 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/core/EngineCore.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Resources.h"
@@ -41,20 +43,26 @@ void RegisterRenderTypes(TypeRegistry& r) {
     r.Register<TextMesh>("TextMesh");
     r.Register<MeshRenderer>("MeshRenderer");
     r.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
-    r.RegisterEnum<SpriteDrawMode>({{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}});
+    r.RegisterEnum<SpriteDrawMode>({{"Simple", SpriteDrawMode::Simple},
+                                    {"Sliced", SpriteDrawMode::Sliced},
+                                    {"Tiled", SpriteDrawMode::Tiled}});
     r.RegisterEnum<SpriteMaskInteraction>(
-        {{"None", 0}, {"VisibleInsideMask", 1}, {"VisibleOutsideMask", 2}});
-    r.RegisterEnum<TextAnchor>({{"UpperLeft", 0},
-                                {"UpperCenter", 1},
-                                {"UpperRight", 2},
-                                {"MiddleLeft", 3},
-                                {"MiddleCenter", 4},
-                                {"MiddleRight", 5},
-                                {"LowerLeft", 6},
-                                {"LowerCenter", 7},
-                                {"LowerRight", 8}});
-    r.RegisterEnum<TextAlignment>({{"Left", 0}, {"Center", 1}, {"Right", 2}});
-    r.RegisterEnum<FontStyle>({{"Normal", 0}, {"Bold", 1}});
+        {{"None", SpriteMaskInteraction::None},
+         {"VisibleInsideMask", SpriteMaskInteraction::VisibleInsideMask},
+         {"VisibleOutsideMask", SpriteMaskInteraction::VisibleOutsideMask}});
+    r.RegisterEnum<TextAnchor>({{"UpperLeft", TextAnchor::UpperLeft},
+                                {"UpperCenter", TextAnchor::UpperCenter},
+                                {"UpperRight", TextAnchor::UpperRight},
+                                {"MiddleLeft", TextAnchor::MiddleLeft},
+                                {"MiddleCenter", TextAnchor::MiddleCenter},
+                                {"MiddleRight", TextAnchor::MiddleRight},
+                                {"LowerLeft", TextAnchor::LowerLeft},
+                                {"LowerCenter", TextAnchor::LowerCenter},
+                                {"LowerRight", TextAnchor::LowerRight}});
+    r.RegisterEnum<TextAlignment>({{"Left", TextAlignment::Left},
+                                   {"Center", TextAlignment::Center},
+                                   {"Right", TextAlignment::Right}});
+    r.RegisterEnum<FontStyle>({{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}});
 
     Resources::RegisterLoader<Sprite>([](const std::string& path) -> std::shared_ptr<Sprite> {
         std::string file = Resources::FindFile(path, {".json", ".png"});

@@ -1,6 +1,6 @@
 #include "engine/render/SpriteShape.h"
 
-#include "engine/core/FieldCodec.h"
+#include "engine/data/Reflect.h"
 
 void SpriteShape::Reflect(TypeBuilder<SpriteShape>& b) {
     b.Field("fillColor", &SpriteShape::fillColor)

@@ -1,8 +1,7 @@
 #include "engine/render/SpriteShapeController.h"
 
-#include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "engine/render/SpriteShape.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteShapeRenderer.h"
 
+#include "engine/data/Reflect.h"
+
 #include <algorithm>
 #include <cmath>
 

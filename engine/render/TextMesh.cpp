@@ -1,8 +1,7 @@
 #include "engine/render/TextMesh.h"
 
-#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "engine/render/Font.h"
 #include "engine/render/MeshRenderer.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "engine/ui/PointerEventData.h"
 
 void Button::Reflect(TypeBuilder<Button>& b) {

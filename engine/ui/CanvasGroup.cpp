@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
-#include "engine/core/FieldCodec.h"
+#include "engine/data/Reflect.h"
 
 void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& b) {
     b.Field("alpha", &CanvasGroup::alpha_)

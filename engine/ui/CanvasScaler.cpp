@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/data/Reflect.h"
 #include "engine/platform/Screen.h"
 
 void CanvasScaler::Reflect(TypeBuilder<CanvasScaler>& b) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/data/Reflect.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 

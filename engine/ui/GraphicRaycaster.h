@@ -5,5 +5,4 @@
 // one, a canvas draws but takes no touches; it may be added and removed at any time.
 class GraphicRaycaster : public Component {
 public:
-    static void Reflect(TypeBuilder<GraphicRaycaster>&) {}
 };

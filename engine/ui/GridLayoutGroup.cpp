@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/data/Reflect.h"
 #include "engine/ui/RectTransform.h"
 
 void GridLayoutGroup::Reflect(TypeBuilder<GridLayoutGroup>& b) {

@@ -6,7 +6,5 @@ class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     void CalculateLayoutInput(int axis) override { CalcAlongAxis(axis, false); }
     void SetLayout(int axis) override { SetChildrenAlongAxis(axis, false); }
-    static void Reflect(TypeBuilder<HorizontalLayoutGroup>& b) {
-        b.Base<HorizontalOrVerticalLayoutGroup>();
-    }
+    static void Reflect(TypeBuilder<HorizontalLayoutGroup>& b);
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/FieldCodec.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/data/Reflect.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGeometry.h"
 #include "engine/ui/Canvas.h"

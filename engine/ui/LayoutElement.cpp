@@ -1,6 +1,6 @@
 #include "engine/ui/LayoutElement.h"
 
-#include "engine/core/FieldCodec.h"
+#include "engine/data/Reflect.h"
 
 void LayoutElement::Reflect(TypeBuilder<LayoutElement>& b) {
     b.Field("ignoreLayout", &LayoutElement::ignoreLayout_)

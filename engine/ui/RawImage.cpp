@@ -2,7 +2,9 @@
 
 #include <cmath>
 
-#include "engine/data/DataCodecs.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/data/Reflect.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"

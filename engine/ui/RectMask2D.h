@@ -5,5 +5,4 @@
 // the screen, as a scroll view's viewport needs.
 class RectMask2D : public Component {
 public:
-    static void Reflect(TypeBuilder<RectMask2D>&) {}
 };

@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 

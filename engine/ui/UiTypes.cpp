@@ -1,7 +1,7 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -53,25 +53,51 @@ void RegisterUiTypes(TypeRegistry& r) {
     r.Register<LayoutElement>("LayoutElement");
     r.Register<ContentSizeFitter>("ContentSizeFitter");
 
-    r.RegisterEnum<CanvasScaler::ScaleMode>({{"ConstantPixelSize", 0}, {"ScaleWithScreenSize", 1}});
+    r.RegisterEnum<CanvasScaler::ScaleMode>(
+        {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
+         {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
     r.RegisterEnum<CanvasScaler::ScreenMatchMode>(
-        {{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}});
-    r.RegisterEnum<Image::Type>({{"Simple", 0}, {"Sliced", 1}, {"Tiled", 2}, {"Filled", 3}});
-    r.RegisterEnum<Image::FillMethod>(
-        {{"Horizontal", 0}, {"Vertical", 1}, {"Radial90", 2}, {"Radial180", 3}, {"Radial360", 4}});
-    r.RegisterEnum<HorizontalWrapMode>({{"Wrap", 0}, {"Overflow", 1}});
-    r.RegisterEnum<VerticalWrapMode>({{"Truncate", 0}, {"Overflow", 1}});
-    r.RegisterEnum<Selectable::Transition>({{"None", 0}, {"ColorTint", 1}, {"SpriteSwap", 2}});
-    r.RegisterEnum<Slider::Direction>(
-        {{"LeftToRight", 0}, {"RightToLeft", 1}, {"BottomToTop", 2}, {"TopToBottom", 3}});
-    r.RegisterEnum<ScrollRect::MovementType>({{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}});
-    r.RegisterEnum<GridLayoutGroup::Corner>(
-        {{"UpperLeft", 0}, {"UpperRight", 1}, {"LowerLeft", 2}, {"LowerRight", 3}});
-    r.RegisterEnum<GridLayoutGroup::Axis>({{"Horizontal", 0}, {"Vertical", 1}});
+        {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+         {"Expand", CanvasScaler::ScreenMatchMode::Expand},
+         {"Shrink", CanvasScaler::ScreenMatchMode::Shrink}});
+    r.RegisterEnum<Image::Type>({{"Simple", Image::Type::Simple},
+                                 {"Sliced", Image::Type::Sliced},
+                                 {"Tiled", Image::Type::Tiled},
+                                 {"Filled", Image::Type::Filled}});
+    r.RegisterEnum<Image::FillMethod>({{"Horizontal", Image::FillMethod::Horizontal},
+                                       {"Vertical", Image::FillMethod::Vertical},
+                                       {"Radial90", Image::FillMethod::Radial90},
+                                       {"Radial180", Image::FillMethod::Radial180},
+                                       {"Radial360", Image::FillMethod::Radial360}});
+    r.RegisterEnum<HorizontalWrapMode>(
+        {{"Wrap", HorizontalWrapMode::Wrap}, {"Overflow", HorizontalWrapMode::Overflow}});
+    r.RegisterEnum<VerticalWrapMode>(
+        {{"Truncate", VerticalWrapMode::Truncate}, {"Overflow", VerticalWrapMode::Overflow}});
+    r.RegisterEnum<Selectable::Transition>({{"None", Selectable::Transition::None},
+                                            {"ColorTint", Selectable::Transition::ColorTint},
+                                            {"SpriteSwap", Selectable::Transition::SpriteSwap}});
+    r.RegisterEnum<Slider::Direction>({{"LeftToRight", Slider::Direction::LeftToRight},
+                                       {"RightToLeft", Slider::Direction::RightToLeft},
+                                       {"BottomToTop", Slider::Direction::BottomToTop},
+                                       {"TopToBottom", Slider::Direction::TopToBottom}});
+    r.RegisterEnum<ScrollRect::MovementType>(
+        {{"Unrestricted", ScrollRect::MovementType::Unrestricted},
+         {"Elastic", ScrollRect::MovementType::Elastic},
+         {"Clamped", ScrollRect::MovementType::Clamped}});
+    r.RegisterEnum<GridLayoutGroup::Corner>({{"UpperLeft", GridLayoutGroup::Corner::UpperLeft},
+                                             {"UpperRight", GridLayoutGroup::Corner::UpperRight},
+                                             {"LowerLeft", GridLayoutGroup::Corner::LowerLeft},
+                                             {"LowerRight", GridLayoutGroup::Corner::LowerRight}});
+    r.RegisterEnum<GridLayoutGroup::Axis>({{"Horizontal", GridLayoutGroup::Axis::Horizontal},
+                                           {"Vertical", GridLayoutGroup::Axis::Vertical}});
     r.RegisterEnum<GridLayoutGroup::Constraint>(
-        {{"Flexible", 0}, {"FixedColumnCount", 1}, {"FixedRowCount", 2}});
+        {{"Flexible", GridLayoutGroup::Constraint::Flexible},
+         {"FixedColumnCount", GridLayoutGroup::Constraint::FixedColumnCount},
+         {"FixedRowCount", GridLayoutGroup::Constraint::FixedRowCount}});
     r.RegisterEnum<ContentSizeFitter::FitMode>(
-        {{"Unconstrained", 0}, {"MinSize", 1}, {"PreferredSize", 2}});
+        {{"Unconstrained", ContentSizeFitter::FitMode::Unconstrained},
+         {"MinSize", ContentSizeFitter::FitMode::MinSize},
+         {"PreferredSize", ContentSizeFitter::FitMode::PreferredSize}});
 
     RegisterObjectArgumentType<RectTransform>();
     RegisterObjectArgumentType<Graphic>();

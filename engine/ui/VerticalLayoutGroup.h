@@ -6,7 +6,5 @@ class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
     void CalculateLayoutInput(int axis) override { CalcAlongAxis(axis, true); }
     void SetLayout(int axis) override { SetChildrenAlongAxis(axis, true); }
-    static void Reflect(TypeBuilder<VerticalLayoutGroup>& b) {
-        b.Base<HorizontalOrVerticalLayoutGroup>();
-    }
+    static void Reflect(TypeBuilder<VerticalLayoutGroup>& b);
 };

@@ -8,6 +8,7 @@ list(APPEND ENGINE_SOURCES
   ui/EventSystem.cpp
   ui/Graphic.cpp
   ui/GridLayoutGroup.cpp
+  ui/HorizontalLayoutGroup.cpp
   ui/HorizontalOrVerticalLayoutGroup.cpp
   ui/Image.cpp
   ui/LayoutElement.cpp
@@ -25,4 +26,5 @@ list(APPEND ENGINE_SOURCES
   ui/UiDrawContext.cpp
   ui/UiModule.cpp
   ui/UiTypes.cpp
+  ui/VerticalLayoutGroup.cpp
 )

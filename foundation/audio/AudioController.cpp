@@ -1,6 +1,6 @@
 #include "foundation/audio/AudioController.h"
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "foundation/save/UserPreferences.h"
 
 void AudioController::Awake() {

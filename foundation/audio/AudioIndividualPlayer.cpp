@@ -1,6 +1,6 @@
 #include "foundation/audio/AudioIndividualPlayer.h"
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 
 AudioIndividualPlayer* AudioIndividualPlayer::CreateIndividualPlayer(AudioSource* audioSource) {
     if (!audioSource) return nullptr;

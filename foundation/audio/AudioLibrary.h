@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/data/DataCodecs.h"
 #include "engine/data/ScriptableObject.h"
 
 // A list of clips kept as a data asset.
@@ -11,5 +10,5 @@ class AudioLibrary : public ScriptableObject {
 public:
     std::vector<std::shared_ptr<AudioClip>> clips;
 
-    static void Reflect(TypeBuilder<AudioLibrary>& b) { b.Field("clips", &AudioLibrary::clips); }
+    static void Reflect(TypeBuilder<AudioLibrary>& b);
 };

@@ -1,5 +1,7 @@
 #include "foundation/audio/FoundationAudioTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "foundation/audio/AudioController.h"
 #include "foundation/audio/AudioIndividualPlayer.h"
 #include "foundation/audio/AudioLibrary.h"
@@ -11,14 +13,14 @@
 
 void RegisterFoundationAudioTypes(TypeRegistry& registry) {
     registry.RegisterEnum<HapticKind>({
-        {"Selection", static_cast<int>(HapticKind::Selection)},
-        {"Success", static_cast<int>(HapticKind::Success)},
-        {"Warning", static_cast<int>(HapticKind::Warning)},
-        {"Failure", static_cast<int>(HapticKind::Failure)},
-        {"LightImpact", static_cast<int>(HapticKind::LightImpact)},
-        {"MediumImpact", static_cast<int>(HapticKind::MediumImpact)},
-        {"HeavyImpact", static_cast<int>(HapticKind::HeavyImpact)},
-        {"None", static_cast<int>(HapticKind::None)},
+        {"Selection", HapticKind::Selection},
+        {"Success", HapticKind::Success},
+        {"Warning", HapticKind::Warning},
+        {"Failure", HapticKind::Failure},
+        {"LightImpact", HapticKind::LightImpact},
+        {"MediumImpact", HapticKind::MediumImpact},
+        {"HeavyImpact", HapticKind::HeavyImpact},
+        {"None", HapticKind::None},
     });
     registry.Register<AudioController>("AudioController");
     registry.Register<AudioIndividualPlayer>("AudioIndividualPlayer");

@@ -1,6 +1,6 @@
 #include "foundation/audio/HitAudioReciever.h"
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 
 void HitAudioReciever::Start() {
     AudioSource = GetComponent<::AudioSource>();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/audio/PlaySound.h"
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "foundation/audio/AudioIndividualPlayer.h"
 
 void PlaySound::OnEnable() {

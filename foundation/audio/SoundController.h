@@ -9,8 +9,5 @@ public:
     void SetMultipleScenes(bool value) { multipleScenes = value; }
     bool IfMultipleScenes() const { return multipleScenes; }
 
-    static void Reflect(TypeBuilder<SoundController>& b) {
-        b.Field("multipleScenes", &SoundController::multipleScenes);
-        b.Method("SetMultipleScenes", &SoundController::SetMultipleScenes);
-    }
+    static void Reflect(TypeBuilder<SoundController>& b);
 };

@@ -8,7 +8,5 @@ struct OrderString {
     int order = 0;
     std::string stringValue;
 
-    static void Reflect(TypeBuilder<OrderString>& b) {
-        b.Field("order", &OrderString::order).Field("stringValue", &OrderString::stringValue);
-    }
+    static void Reflect(TypeBuilder<OrderString>& b);
 };

@@ -26,6 +26,8 @@ public:
         return value_;
     }
     operator T() const { return get(); }  // NOLINT: reads like the plain static it stands for
+    // Members of the value itself: PerRun<Action<>> onThrow; onThrow->Add(handler).
+    T* operator->() const { return &get(); }
 
     PerRun& operator=(T value) {
         get() = value;

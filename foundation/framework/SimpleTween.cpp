@@ -1,5 +1,7 @@
 #include "foundation/framework/SimpleTween.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/anim/Ease.h"
 
 #include <cmath>

@@ -23,12 +23,7 @@ public:
                                     int64_t{_minutes} * 60 + int64_t{_seconds});
     }
 
-    static void Reflect(TypeBuilder<TimeSpanSerializable>& b) {
-        b.Field("_days", &TimeSpanSerializable::_days)
-            .Field("_hours", &TimeSpanSerializable::_hours)
-            .Field("_minutes", &TimeSpanSerializable::_minutes)
-            .Field("_seconds", &TimeSpanSerializable::_seconds);
-    }
+    static void Reflect(TypeBuilder<TimeSpanSerializable>& b);
 
 private:
     int _days = 0;

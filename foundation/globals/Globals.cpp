@@ -1,5 +1,7 @@
 #include "foundation/globals/Globals.h"
 
+#include "engine/data/Reflect.h"
+
 #include <cstdint>
 
 #include <imgui.h>

@@ -1,5 +1,7 @@
 #include "foundation/localization/GetRawTranslatedText.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/ui/Text.h"
 #include "foundation/localization/LanguageController.h"
 

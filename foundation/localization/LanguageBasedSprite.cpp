@@ -1,5 +1,7 @@
 #include "foundation/localization/LanguageBasedSprite.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "foundation/localization/GameLanguage.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/Core.h"
-#include "engine/data/DataCodecs.h"
 #include "engine/platform/Application.h"
 
 class Image;

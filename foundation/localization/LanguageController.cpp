@@ -1,5 +1,7 @@
 #include "foundation/localization/LanguageController.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/data/Resources.h"
 #include "engine/data/TextAsset.h"
 #include "foundation/localization/GameLanguage.h"

@@ -1,5 +1,7 @@
 #include "foundation/localization/LocalizationTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "foundation/localization/GetRawTranslatedText.h"
 #include "foundation/localization/GetTranslatedText.h"
 #include "foundation/localization/LanguageBasedSprite.h"

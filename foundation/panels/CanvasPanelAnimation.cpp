@@ -1,7 +1,7 @@
 #include "foundation/panels/CanvasPanelAnimation.h"
 
 #include "engine/anim/Tween.h"
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 
 void CanvasPanelAnimation::Awake() {
     canvasGroup = GetComponent<CanvasGroup>();

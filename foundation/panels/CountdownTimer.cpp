@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 
 void CountdownTimer::InitializeCountdown(int seconds) {
     secondsLeft = seconds;

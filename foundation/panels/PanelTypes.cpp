@@ -1,5 +1,7 @@
 #include "foundation/panels/PanelTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "foundation/panels/CanvasPanelAnimation.h"
 #include "foundation/panels/CountdownTimer.h"
 #include "foundation/panels/PopUpPanelAnimator.h"
@@ -13,8 +15,8 @@
 
 void RegisterPanelTypes(TypeRegistry& registry) {
     registry.RegisterEnum<SmallPanelBehavior::CloseType>({
-        {"Destroy", static_cast<int>(SmallPanelBehavior::CloseType::Destroy)},
-        {"Disable", static_cast<int>(SmallPanelBehavior::CloseType::Disable)},
+        {"Destroy", SmallPanelBehavior::CloseType::Destroy},
+        {"Disable", SmallPanelBehavior::CloseType::Disable},
     });
     registry.Register<CanvasPanelAnimation>("CanvasPanelAnimation");
     registry.Register<SmallPanelBehavior>("SmallPanelBehavior");

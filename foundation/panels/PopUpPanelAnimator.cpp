@@ -1,7 +1,7 @@
 #include "foundation/panels/PopUpPanelAnimator.h"
 
 #include "engine/anim/Tween.h"
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 
 void PopUpPanelAnimator::SetStartingValues() {
     backgroundCanvasGroup =

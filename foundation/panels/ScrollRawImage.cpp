@@ -1,6 +1,6 @@
 #include "foundation/panels/ScrollRawImage.h"
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 
 void ScrollRawImage::Awake() {
     if (!targetImage) targetImage = GetComponent<RawImage>();

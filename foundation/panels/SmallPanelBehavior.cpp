@@ -1,7 +1,7 @@
 #include "foundation/panels/SmallPanelBehavior.h"
 
 #include "engine/anim/Tween.h"
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "foundation/audio/AudioController.h"
 #include "foundation/ui/BackManager.h"
 

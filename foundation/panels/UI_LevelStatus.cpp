@@ -1,6 +1,6 @@
 #include "foundation/panels/UI_LevelStatus.h"
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 
 void UI_LevelStatus::SetActive() {
     if (ActiveImage) ActiveImage->SetActive(true);

@@ -1,7 +1,7 @@
 #include "foundation/panels/UI_LevelStatusList.h"
 
-#include "engine/data/DataCodecs.h"
 #include "engine/data/Instantiate.h"
+#include "engine/data/Reflect.h"
 
 void UI_LevelStatusList::Start() {
     RefreshStatusList();

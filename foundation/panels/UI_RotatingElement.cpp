@@ -1,5 +1,7 @@
 #include "foundation/panels/UI_RotatingElement.h"
 
+#include "engine/data/Reflect.h"
+
 void UI_RotatingElement::Update() {
     float length = rotationDirection.magnitude();
     if (length < 1e-5f) return;

@@ -1,7 +1,7 @@
 #include "foundation/panels/UI_SquishingTransform.h"
 
 #include "engine/anim/Tween.h"
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 
 void UI_SquishingTransform::Start() {
     if (!targetTransform) {

@@ -1,5 +1,7 @@
 #include "foundation/pool/PoolReturner.h"
 
+#include "engine/data/Reflect.h"
+
 #include "foundation/pool/PrefabsFactory.h"
 
 void PoolReturner::OnEnable() {

@@ -1,5 +1,7 @@
 #include "foundation/pool/PoolTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "foundation/pool/PoolReturner.h"
 #include "foundation/pool/PrefabInstance.h"
 #include "foundation/pool/PrefabsFactory.h"

@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/data/DataCodecs.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/ScriptableObject.h"
 
@@ -24,10 +23,5 @@ public:
     const std::string& PrefabID() const { return prefabID; }
     void SetPrefabID(std::string value) { prefabID = std::move(value); }
 
-    static void Reflect(TypeBuilder<PrefabInstance>& b) {
-        b.Field("poolSize", &PrefabInstance::poolSize)
-            .Field("lifeTime", &PrefabInstance::lifeTime)
-            .Field("prefab", &PrefabInstance::prefab)
-            .Field("prefabID", &PrefabInstance::prefabID);
-    }
+    static void Reflect(TypeBuilder<PrefabInstance>& b);
 };

@@ -1,5 +1,7 @@
 #include "foundation/pool/PrefabsFactory.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/data/Instantiate.h"
 #include "foundation/pool/PoolReturner.h"
 

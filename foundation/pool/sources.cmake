@@ -2,5 +2,6 @@
 list(APPEND GAME_SOURCES
   foundation/pool/PoolReturner.cpp
   foundation/pool/PoolTypes.cpp
+  foundation/pool/PrefabInstance.cpp
   foundation/pool/PrefabsFactory.cpp
 )

@@ -7,8 +7,5 @@ struct KilledBufforKeyValuePair {
     GameMode mode{};
     int enemiesKilled = 0;
 
-    static void Reflect(TypeBuilder<KilledBufforKeyValuePair>& b) {
-        b.Field("mode", &KilledBufforKeyValuePair::mode)
-            .Field("enemiesKilled", &KilledBufforKeyValuePair::enemiesKilled);
-    }
+    static void Reflect(TypeBuilder<KilledBufforKeyValuePair>& b);
 };

@@ -1,5 +1,6 @@
 #include "foundation/save/MoneyStorage.h"
 
+#include "engine/data/Reflect.h"
 #include "foundation/save/SaveCounter.h"
 
 ModeMoneyStorage& MoneyStorage::GetStorage(GameMode mode) {
@@ -18,4 +19,12 @@ int MoneyStorage::ConsumeMoney(GameMode mode) {
     const int money = storage.money;
     storage.money = 0;
     return money;
+}
+
+void ModeMoneyStorage::Reflect(TypeBuilder<ModeMoneyStorage>& b) {
+    b.Field("mode", &ModeMoneyStorage::mode).Field("money", &ModeMoneyStorage::money);
+}
+
+void MoneyStorage::Reflect(TypeBuilder<MoneyStorage>& b) {
+    b.Field("moneyStorages", &MoneyStorage::moneyStorages);
 }

@@ -12,9 +12,7 @@ struct ModeMoneyStorage {
     ModeMoneyStorage() = default;
     explicit ModeMoneyStorage(GameMode mode) : mode(mode) {}
 
-    static void Reflect(TypeBuilder<ModeMoneyStorage>& b) {
-        b.Field("mode", &ModeMoneyStorage::mode).Field("money", &ModeMoneyStorage::money);
-    }
+    static void Reflect(TypeBuilder<ModeMoneyStorage>& b);
 };
 
 class MoneyStorage {
@@ -29,7 +27,5 @@ public:
     // The coins held for the age; its entry is left at 0.
     int ConsumeMoney(GameMode mode);
 
-    static void Reflect(TypeBuilder<MoneyStorage>& b) {
-        b.Field("moneyStorages", &MoneyStorage::moneyStorages);
-    }
+    static void Reflect(TypeBuilder<MoneyStorage>& b);
 };

@@ -1,5 +1,7 @@
 #include "foundation/save/SaveTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "foundation/save/KilledBufforKeyValuePair.h"
 #include "foundation/save/MoneyStorage.h"
 #include "foundation/save/PlayerData.h"

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "engine/data/Reflect.h"
+
 namespace {
 // The parts come from the save and may hold any int; the carries are done in a wider type and
 // the result stops at the int range, so a clock near its end stays there.
@@ -68,4 +70,10 @@ size_t SerializableTimeSpan::GetHashCode() const {
     size_t hash = std::hash<int>{}(_hours);
     hash = hash * 31 + std::hash<int>{}(_minutes);
     return hash * 31 + std::hash<int>{}(_seconds);
+}
+
+void SerializableTimeSpan::Reflect(TypeBuilder<SerializableTimeSpan>& b) {
+    b.Field("_hours", &SerializableTimeSpan::_hours)
+        .Field("_minutes", &SerializableTimeSpan::_minutes)
+        .Field("_seconds", &SerializableTimeSpan::_seconds);
 }

@@ -43,11 +43,7 @@ public:
     bool Equals(const SerializableTimeSpan& o) const { return *this == o; }
     size_t GetHashCode() const;
 
-    static void Reflect(TypeBuilder<SerializableTimeSpan>& b) {
-        b.Field("_hours", &SerializableTimeSpan::_hours)
-            .Field("_minutes", &SerializableTimeSpan::_minutes)
-            .Field("_seconds", &SerializableTimeSpan::_seconds);
-    }
+    static void Reflect(TypeBuilder<SerializableTimeSpan>& b);
 
 private:
     long long TotalSeconds() const {

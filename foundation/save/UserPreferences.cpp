@@ -1,5 +1,7 @@
 #include "foundation/save/UserPreferences.h"
 
+#include "engine/data/Reflect.h"
+
 #include <ctime>
 
 #include "engine/data/JsonUtility.h"

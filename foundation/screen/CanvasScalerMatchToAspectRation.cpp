@@ -1,5 +1,7 @@
 #include "foundation/screen/CanvasScalerMatchToAspectRation.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/platform/Screen.h"
 #include "engine/ui/CanvasScaler.h"
 

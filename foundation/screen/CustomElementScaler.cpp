@@ -1,5 +1,7 @@
 #include "foundation/screen/CustomElementScaler.h"
 
+#include "engine/data/Reflect.h"
+
 #include <algorithm>
 
 #include "engine/platform/Screen.h"

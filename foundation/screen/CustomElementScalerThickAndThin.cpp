@@ -1,5 +1,7 @@
 #include "foundation/screen/CustomElementScalerThickAndThin.h"
 
+#include "engine/data/Reflect.h"
+
 #include <cmath>
 
 #include "engine/platform/Screen.h"

@@ -1,5 +1,7 @@
 #include "foundation/screen/FitCameraWidth.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/render/Camera.h"
 
 void FitCameraWidth::Awake() {

@@ -1,6 +1,6 @@
 #include "foundation/screen/GameRoomUINotchAdjustment.h"
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "foundation/screen/NotchFinder.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "foundation/screen/LevelPickerNotchAdjustment.h"
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/screen/NotchFinder.h"
 

@@ -1,6 +1,6 @@
 #include "foundation/screen/ScreenTypes.h"
 
-#include "engine/data/DataCodecs.h"
+#include "engine/data/Reflect.h"
 #include "foundation/screen/CanvasScalerMatchToAspectRation.h"
 #include "foundation/screen/CustomElementScaler.h"
 #include "foundation/screen/CustomElementScalerThickAndThin.h"
@@ -13,13 +13,13 @@
 void RegisterScreenTypes(TypeRegistry& registry) {
     using C = CustomElementScalerThickAndThin;
     registry.RegisterEnum<C::ResizeMode>({
-        {"ResizeSmaller", static_cast<int>(C::ResizeMode::ResizeSmaller)},
-        {"ResizeBigger", static_cast<int>(C::ResizeMode::ResizeBigger)},
+        {"ResizeSmaller", C::ResizeMode::ResizeSmaller},
+        {"ResizeBigger", C::ResizeMode::ResizeBigger},
     });
     registry.RegisterEnum<C::ScreenSize>({
-        {"Normal", static_cast<int>(C::ScreenSize::Normal)},
-        {"Thick", static_cast<int>(C::ScreenSize::Thick)},
-        {"Thin", static_cast<int>(C::ScreenSize::Thin)},
+        {"Normal", C::ScreenSize::Normal},
+        {"Thick", C::ScreenSize::Thick},
+        {"Thin", C::ScreenSize::Thin},
     });
     // AdjustGameRoomToNotch takes the bullets display as a static argument from the content.
     RegisterObjectArgumentType<RectTransform>();

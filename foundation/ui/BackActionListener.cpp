@@ -1,5 +1,7 @@
 #include "foundation/ui/BackActionListener.h"
 
+#include "engine/data/Reflect.h"
+
 #include "foundation/ui/BackManager.h"
 
 void BackActionListener::OnEnable() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Core.h"
-#include "engine/data/DataCodecs.h"
+#include "engine/data/ContentEvent.h"
 #include "foundation/ui/IBackAction.h"
 
 // A back action wired in the content: on the stack while enabled.

@@ -1,5 +1,7 @@
 #include "foundation/ui/FoundationUiTypes.h"
 
+#include "engine/data/Reflect.h"
+
 #include "foundation/ui/BackActionCaller.h"
 #include "foundation/ui/BackActionListener.h"
 #include "foundation/ui/BackManager.h"

@@ -1,5 +1,7 @@
 #include "foundation/ui/LoadingCanvasController.h"
 
+#include "engine/data/Reflect.h"
+
 #include <cstdio>
 
 #include "engine/audio/AudioSource.h"

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/core/Core.h"
-#include "engine/data/DataCodecs.h"
 #include "foundation/framework/Action.h"
 
 class Canvas;

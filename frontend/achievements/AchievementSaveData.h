@@ -14,14 +14,5 @@ struct AchievementSaveData {
     int coinsReward = 0;
     std::string lastSaved;
 
-    static void Reflect(TypeBuilder<AchievementSaveData>& b) {
-        b.Field("GPGSName", &AchievementSaveData::GPGSName)
-            .Field("GPGSId", &AchievementSaveData::GPGSId)
-            .Field("revealed", &AchievementSaveData::revealed)
-            .Field("completionValue", &AchievementSaveData::completionValue)
-            .Field("valueNeededToUnlock", &AchievementSaveData::valueNeededToUnlock)
-            .Field("isRewardClaimed", &AchievementSaveData::isRewardClaimed)
-            .Field("coinsReward", &AchievementSaveData::coinsReward)
-            .Field("lastSaved", &AchievementSaveData::lastSaved);
-    }
+    static void Reflect(TypeBuilder<AchievementSaveData>& b);
 };

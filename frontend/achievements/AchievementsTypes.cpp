@@ -1,6 +1,6 @@
 #include "frontend/achievements/AchievementsTypes.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 #include "frontend/achievements/EnemiesShotWithOneBullet.h"
 
 void RegisterAchievementsTypes(TypeRegistry& registry) {

@@ -10,9 +10,5 @@ struct CabinetSaveData {
     bool isCompleted = false;
     std::vector<std::string> achievementGPGSIds;
 
-    static void Reflect(TypeBuilder<CabinetSaveData>& b) {
-        b.Field("isCurrent", &CabinetSaveData::isCurrent)
-            .Field("isCompleted", &CabinetSaveData::isCompleted)
-            .Field("achievementGPGSIds", &CabinetSaveData::achievementGPGSIds);
-    }
+    static void Reflect(TypeBuilder<CabinetSaveData>& b);
 };

@@ -14,8 +14,5 @@ public:
 
     WorldVisuals GetWorldVisuals() const override { return worldVisuals; }
 
-    static void Reflect(TypeBuilder<BaseGameModeData>& b) {
-        b.Field("levelsPath", &BaseGameModeData::levelsPath)
-            .Field("worldVisuals", &BaseGameModeData::worldVisuals);
-    }
+    static void Reflect(TypeBuilder<BaseGameModeData>& b);
 };

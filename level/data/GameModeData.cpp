@@ -1,5 +1,7 @@
 #include "level/data/GameModeData.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/core/Log.h"
 #include "level/data/Int32Wrap.h"
 #include "level/data/LevelsBuilder.h"
@@ -82,4 +84,11 @@ const WorldData* GameModeData::WorldContaining(int absoluteLevelId) const {
     for (const WorldData& world : worldsData)
         if (world.ContainsAbsoluteLevel(absoluteLevelId)) return &world;
     return nullptr;
+}
+
+void GameModeData::Reflect(TypeBuilder<GameModeData>& b) {
+    b.Base<BaseGameModeData>()
+        .Field("gameMode", &GameModeData::gameMode)
+        .Field("unlockStars", &GameModeData::unlockStars)
+        .Field("worldsData", &GameModeData::worldsData);
 }

@@ -23,12 +23,7 @@ public:
     bool IsLastWorldLevel(int absoluteLevelId) const override;
     int TotalStarsCountInMode() const override;
 
-    static void Reflect(TypeBuilder<GameModeData>& b) {
-        b.Base<BaseGameModeData>()
-            .Field("gameMode", &GameModeData::gameMode)
-            .Field("unlockStars", &GameModeData::unlockStars)
-            .Field("worldsData", &GameModeData::worldsData);
-    }
+    static void Reflect(TypeBuilder<GameModeData>& b);
 
 private:
     const WorldData* FindWorld(int worldId) const;

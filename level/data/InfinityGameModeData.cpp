@@ -1,5 +1,7 @@
 #include "level/data/InfinityGameModeData.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/core/Log.h"
 #include "level/data/Int32Wrap.h"
 #include "level/data/LevelsBuilder.h"
@@ -64,4 +66,15 @@ std::string InfinityGameModeData::GetLevelPath(const LevelData& levelData) const
     // Only a level whose ids disagree lands below the authored ones; keep it in range.
     if (i < 0) i += count;
     return levelsPath + repeatableLevels[i];
+}
+
+void InfinityGameModeData::Reflect(TypeBuilder<InfinityGameModeData>& b) {
+    b.Base<BaseGameModeData>()
+        .Field("gameMode", &InfinityGameModeData::gameMode)
+        .Field("unlockStars", &InfinityGameModeData::unlockStars)
+        .Field("worldsData", &InfinityGameModeData::worldsData)
+        .Field("repeatableLevels", &InfinityGameModeData::repeatableLevels)
+        .Field("generateWorlds", &InfinityGameModeData::generateWorlds)
+        .Field("copyLevelsNames", &InfinityGameModeData::copyLevelsNames)
+        .Field("MAX_WORLD_ID", &InfinityGameModeData::MAX_WORLD_ID);
 }

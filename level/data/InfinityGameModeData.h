@@ -35,14 +35,5 @@ public:
     bool IsLastWorldLevel(int absoluteLevelId) const override;
     int TotalStarsCountInMode() const override { return 2147483647; }
 
-    static void Reflect(TypeBuilder<InfinityGameModeData>& b) {
-        b.Base<BaseGameModeData>()
-            .Field("gameMode", &InfinityGameModeData::gameMode)
-            .Field("unlockStars", &InfinityGameModeData::unlockStars)
-            .Field("worldsData", &InfinityGameModeData::worldsData)
-            .Field("repeatableLevels", &InfinityGameModeData::repeatableLevels)
-            .Field("generateWorlds", &InfinityGameModeData::generateWorlds)
-            .Field("copyLevelsNames", &InfinityGameModeData::copyLevelsNames)
-            .Field("MAX_WORLD_ID", &InfinityGameModeData::MAX_WORLD_ID);
-    }
+    static void Reflect(TypeBuilder<InfinityGameModeData>& b);
 };

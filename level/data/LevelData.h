@@ -11,10 +11,5 @@ struct LevelData {
     int AllBullets() const { return extraBulletsCount + 1; }
     bool IsFirstLevel() const { return levelId == 1; }
 
-    static void Reflect(TypeBuilder<LevelData>& b) {
-        b.Field("worldId", &LevelData::worldId)
-            .Field("levelId", &LevelData::levelId)
-            .Field("absoluteLevelId", &LevelData::absoluteLevelId)
-            .Field("extraBulletsCount", &LevelData::extraBulletsCount);
-    }
+    static void Reflect(TypeBuilder<LevelData>& b);
 };

@@ -1,5 +1,7 @@
 #include "level/data/WorldData.h"
 
+#include "engine/data/Reflect.h"
+
 const LevelData* WorldData::GetLevel(int levelId) const {
     for (const LevelData& level : levels)
         if (level.levelId == levelId) return &level;
@@ -22,4 +24,10 @@ void WorldData::AddLevel(const LevelData& level) {
 
 void WorldData::SetWoldId(int newId) {
     worldId = newId;
+}
+
+void WorldData::Reflect(TypeBuilder<WorldData>& b) {
+    b.Field("worldId", &WorldData::worldId)
+        .Field("worldName", &WorldData::worldName)
+        .Field("levels", &WorldData::levels);
 }

@@ -21,9 +21,5 @@ struct WorldData {
     void AddLevel(const LevelData& level);
     void SetWoldId(int newId);
 
-    static void Reflect(TypeBuilder<WorldData>& b) {
-        b.Field("worldId", &WorldData::worldId)
-            .Field("worldName", &WorldData::worldName)
-            .Field("levels", &WorldData::levels);
-    }
+    static void Reflect(TypeBuilder<WorldData>& b);
 };

@@ -9,9 +9,5 @@ struct WorldVisuals {
     std::string GroundSpriteShape;  // resource path of the ground's sprite shape
     std::string enemySkins;         // address of the world's list of enemy looks
 
-    static void Reflect(TypeBuilder<WorldVisuals>& b) {
-        b.Field("WorldBackground", &WorldVisuals::WorldBackground)
-            .Field("GroundSpriteShape", &WorldVisuals::GroundSpriteShape)
-            .Field("enemySkins", &WorldVisuals::enemySkins);
-    }
+    static void Reflect(TypeBuilder<WorldVisuals>& b);
 };

@@ -1,5 +1,7 @@
 #include "level/data/WorldsVisuals.h"
 
+#include "engine/data/Reflect.h"
+
 #include "engine/core/Log.h"
 #include "level/data/Int32Wrap.h"
 
@@ -12,4 +14,8 @@ WorldVisuals WorldsVisuals::GetVisuals(int worldId) const {
     int index = Int32Wrap::Sub(worldId, 1) % count;
     if (index < 0) index += count;
     return worldVisuals[index];
+}
+
+void WorldsVisuals::Reflect(TypeBuilder<WorldsVisuals>& b) {
+    b.Field("worldVisuals", &WorldsVisuals::worldVisuals);
 }

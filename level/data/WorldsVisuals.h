@@ -13,7 +13,5 @@ public:
     // empty look.
     WorldVisuals GetVisuals(int worldId) const;
 
-    static void Reflect(TypeBuilder<WorldsVisuals>& b) {
-        b.Field("worldVisuals", &WorldsVisuals::worldVisuals);
-    }
+    static void Reflect(TypeBuilder<WorldsVisuals>& b);
 };

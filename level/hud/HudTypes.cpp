@@ -1,5 +1,6 @@
 #include "level/hud/HudTypes.h"
 
+#include "engine/data/Reflect.h"
 #include "level/hud/BulletSprites.h"
 #include "level/hud/GameRoomUIController.h"
 #include "level/hud/UI_Bullet.h"

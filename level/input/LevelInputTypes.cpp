@@ -1,6 +1,6 @@
 #include "level/input/LevelInputTypes.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 #include "level/input/DirectionInput.h"
 #include "level/input/ThrowAim.h"
 #include "level/input/ThrowInputTutorial.h"

@@ -1,5 +1,6 @@
 #include "level/panels/LevelPanelsTypes.h"
 
+#include "engine/data/Reflect.h"
 #include "level/panels/EndPanelsFactory.h"
 #include "level/panels/FailedPanelAnimations.h"
 #include "level/panels/FailedPanelEvents.h"
@@ -21,8 +22,8 @@
 
 void RegisterLevelPanelsTypes(TypeRegistry& registry) {
     registry.RegisterEnum<EndPanelsFactory::LoseType>({
-        {"NoAmmo", static_cast<int>(EndPanelsFactory::LoseType::NoAmmo)},
-        {"Die", static_cast<int>(EndPanelsFactory::LoseType::Die)},
+        {"NoAmmo", EndPanelsFactory::LoseType::NoAmmo},
+        {"Die", EndPanelsFactory::LoseType::Die},
     });
     registry.Register<EndPanelsFactory>("EndPanelsFactory");
     registry.Register<UI_LosePanel>("UI_LosePanel");

@@ -19,18 +19,12 @@ struct LevelProgress {
 
     void setUnlocked() { isLocked = false; }
 
-    static void Reflect(TypeBuilder<LevelProgress>& b) {
-        b.Field("absoluteLevelId", &LevelProgress::absoluteLevelId)
-            .Field("levelScore", &LevelProgress::levelScore)
-            .Field("isLocked", &LevelProgress::isLocked);
-    }
+    static void Reflect(TypeBuilder<LevelProgress>& b);
 };
 
 // The text of a progress file.
 struct LvlStatusListSerializable {
     std::vector<LevelProgress> LevelsCompleted;
 
-    static void Reflect(TypeBuilder<LvlStatusListSerializable>& b) {
-        b.Field("LevelsCompleted", &LvlStatusListSerializable::LevelsCompleted);
-    }
+    static void Reflect(TypeBuilder<LvlStatusListSerializable>& b);
 };

@@ -2,4 +2,5 @@
 list(APPEND GAME_SOURCES
   level/progress/GameModeProgress.cpp
   level/progress/GameProgress.cpp
+  level/progress/LevelProgress.cpp
 )

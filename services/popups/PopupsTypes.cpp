@@ -1,6 +1,6 @@
 #include "services/popups/PopupsTypes.h"
 
-#include "engine/core/TypeRegistry.h"
+#include "engine/data/Reflect.h"
 #include "services/popups/UI_NoInternetPanel.h"
 
 void RegisterPopupsTypes(TypeRegistry& registry) {

@@ -1,6 +1,7 @@
 // The relays that turn calls from content, animation events and contacts into content events,
 // on a scene wired as content wires them.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 

@@ -27,6 +27,7 @@ TEST_F(EnemyControllerTest, AnEnemyIsAnnouncedOnceBeforeItsFirstFrame) {
         announced = enemy;
         updatesWhenAnnounced.push_back(enemy->GetComponent<FrameProbe>()->updates);
     });
+    TypeRegistry::Instance().Register<FrameProbe>("Tests.FrameProbe");
     NPCEntity* body = Enemy("Body", {0, 0}, [](GameObject* go) { go->AddComponent<FrameProbe>(); });
     EXPECT_TRUE(updatesWhenAnnounced.empty()) << "not at creation";
     Steps(3);

@@ -259,8 +259,10 @@ TEST_P(WaysToDieTest, EachEntryKillsOnceWithOrWithoutTheOptionalParts) {
     if (withParts) {
         MainCamera();
         GameObject::Create("Skins")->AddComponent<Skins::EnemiesSkinsSetter>();
+        TypeRegistry::Instance().Register<World3Controller>("Tests.World3Controller");
         GameObject::Create("Level")->AddComponent<World3Controller>();
     }
+    TypeRegistry::Instance().Register<Shooter>("Tests.Shooter");
     NPCEntity* body = Enemy("Body", {0, 0}, [&](GameObject* go) {
         if (!withParts) return;
         go->AddComponent<EnemyAnimationsController>();
@@ -300,6 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NPCEntityTest, ABodyOnTheGroundKeepsItsShooterAndOneInTheAirLosesIt) {
     Physics2D::SetGravity({0, -9.81f});
     Ground(0);
+    TypeRegistry::Instance().Register<Shooter>("Tests.Shooter");
     NPCEntity* standing =
         Enemy("Standing", {0, 0}, [](GameObject* go) { go->AddComponent<Shooter>(); });
     NPCEntity* falling =

@@ -32,7 +32,10 @@ public:
 
 class BulletTest : public ::testing::Test {
 protected:
-    BulletTest() { world.MakeCamera(8); }
+    BulletTest() {
+        TypeRegistry::Instance().Register<CollisionProbe>("Tests.CollisionProbe");
+        world.MakeCamera(8);
+    }
 
     BulletBehaviour* Fire(Vector2 at, Vector3 aim) {
         GameObject* go = world.Spawn("Prefabs/Projectiles/Bullet", {at.x, at.y});

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/Animator.h"
+#include "engine/data/Reflect.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -82,6 +84,9 @@ protected:
     AnimatorTest() : t(Options()) {
         RegisterAnimTypes(TypeRegistry::Instance());
         TypeRegistry::Instance().Register<PickIndex>("PickIndex");
+        TypeRegistry::Instance().Register<Shooter>("Tests.Shooter");
+        TypeRegistry::Instance().Register<Swatch>("Tests.Swatch");
+        TypeRegistry::Instance().Register<Gauge>("Tests.Gauge");
         AnimationModule::Install(t.engine());
     }
     static TestEngine::Options Options() {

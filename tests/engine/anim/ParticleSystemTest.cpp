@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimTypes.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/TestEngine.h"
 

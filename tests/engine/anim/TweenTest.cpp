@@ -5,6 +5,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/Tween.h"
+#include "engine/data/Reflect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/support/TestEngine.h"
@@ -34,6 +35,8 @@ class TweenTest : public ::testing::Test {
 protected:
     TweenTest() : t(Options()) {
         RegisterAnimTypes(TypeRegistry::Instance());
+        TypeRegistry::Instance().Register<Fader>("Tests.Fader");
+        TypeRegistry::Instance().Register<Swatch>("Tests.Swatch");
         AnimationModule::Install(t.engine());
     }
     static TestEngine::Options Options() {

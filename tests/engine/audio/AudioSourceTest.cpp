@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioModule.h"

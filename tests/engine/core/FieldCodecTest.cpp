@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/data/Reflect.h"
 
 namespace {
 
@@ -17,6 +19,10 @@ struct Numbers {
         b.Field("f", &Numbers::f).Field("e", &Numbers::e);
     }
 };
+
+const TypeInfo& NumbersInfo() {
+    return TypeRegistry::Instance().Register<Numbers>("Tests.Numbers");
+}
 
 // Counts errors instead of logging them.
 class CountingContext : public FieldReadContext {
@@ -55,7 +61,7 @@ TEST(FieldCodecTest, NumbersOutOfRangeKeepTheirDefaultAndAreReported) {
         SCOPED_TRACE(c.json);
         Numbers n;
         CountingContext ctx;
-        ReadFields(TypeRegistry::Instance().Get<Numbers>(), &n, ordered_json::parse(c.json), ctx);
+        ReadFields(NumbersInfo(), &n, ordered_json::parse(c.json), ctx);
         EXPECT_EQ(n.i, c.expected.i);
         EXPECT_EQ(n.u8, c.expected.u8);
         EXPECT_EQ(n.i64, c.expected.i64);
@@ -69,7 +75,7 @@ TEST(FieldCodecTest, FloatsAreWrittenInTheirShortestRoundTripForm) {
     Numbers n;
     n.f = 0.37f;
     ordered_json out;
-    WriteFields(TypeRegistry::Instance().Get<Numbers>(), &n, out);
+    WriteFields(NumbersInfo(), &n, out);
     EXPECT_EQ(out.dump(), R"({"i":-1,"u8":9,"i64":-1,"f":0.37,"e":1})");
 }
 
@@ -78,10 +84,10 @@ TEST(FieldCodecTest, InfinitySurvivesARoundTrip) {
     Numbers n;
     n.f = -std::numeric_limits<float>::infinity();
     ordered_json out;
-    WriteFields(TypeRegistry::Instance().Get<Numbers>(), &n, out);
+    WriteFields(NumbersInfo(), &n, out);
     Numbers back;
     FieldReadContext ctx;
-    ReadFields(TypeRegistry::Instance().Get<Numbers>(), &back, out, ctx);
+    ReadFields(NumbersInfo(), &back, out, ctx);
     EXPECT_EQ(back.f, n.f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/data/Reflect.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -60,6 +61,9 @@ protected:
         auto& r = TypeRegistry::Instance();
         r.Register<Recorder>("Tests.Recorder");
         r.Register<Early>("Tests.Early");
+        r.Register<Thrower>("Tests.Thrower");
+        r.Register<Spawner>("Tests.Spawner");
+        r.Register<NoCallbacks>("Tests.NoCallbacks");
         journal = &log;
     }
     void TearDown() override { journal = nullptr; }

@@ -66,9 +66,14 @@ public:
     }
 };
 
+Runner* AddRunner(GameObject* go) {
+    TypeRegistry::Instance().Register<Runner>("Tests.Runner");
+    return go->AddComponent<Runner>();
+}
+
 TEST(RoutineTest, EveryWaitResumesAtItsTime) {
     TestEngine t;  // 60 frames a second
-    auto* r = GameObject::Create("R")->AddComponent<Runner>();
+    auto* r = AddRunner(GameObject::Create("R"));
     r->StartCoroutine(r->Waits());
     ASSERT_EQ(r->steps, (std::vector<std::string>{"start"}));  // runs up to its first wait at once
     t.Step();
@@ -91,7 +96,7 @@ TEST(RoutineTest, EveryWaitResumesAtItsTime) {
 
 TEST(RoutineTest, ScaledWaitsStopAtTimeScaleZeroAndRealTimeWaitsDoNot) {
     TestEngine t;
-    auto* r = GameObject::Create("R")->AddComponent<Runner>();
+    auto* r = AddRunner(GameObject::Create("R"));
     r->StartCoroutine(r->Realtime());
     r->StartCoroutine(r->Scaled());
     Time::SetTimeScale(0);
@@ -106,7 +111,7 @@ TEST(RoutineTest, FixedStepAndEndOfFrameWaits) {
     TestEngine::Options o;
     o.frameSeconds = 0.05;  // two or three fixed steps a frame
     TestEngine t(o);
-    auto* r = GameObject::Create("R")->AddComponent<Runner>();
+    auto* r = AddRunner(GameObject::Create("R"));
     r->StartCoroutine(r->Fixed());
     t.Step();
     EXPECT_EQ(r->steps, (std::vector<std::string>{"fixed@1-in", "eof"}));
@@ -115,10 +120,10 @@ TEST(RoutineTest, FixedStepAndEndOfFrameWaits) {
 TEST(RoutineTest, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyed) {
     TestEngine t;
     GameObject* a = GameObject::Create("A");
-    auto* ra = a->AddComponent<Runner>();
+    auto* ra = AddRunner(a);
     ra->StartCoroutine(ra->Forever());
     GameObject* b = GameObject::Create("B");
-    Ref<Runner> rb = b->AddComponent<Runner>();
+    Ref<Runner> rb = AddRunner(b);
     rb->StartCoroutine(rb->Forever());
     t.Step(2);
     EXPECT_EQ(ra->steps.size(), 3u);
@@ -135,7 +140,7 @@ TEST(RoutineTest, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyed) {
 
 TEST(RoutineTest, StopCoroutineByHandleAndARoutineStoppingItself) {
     TestEngine t;
-    auto* r = GameObject::Create("R")->AddComponent<Runner>();
+    auto* r = AddRunner(GameObject::Create("R"));
     Coroutine c = r->StartCoroutine(r->Forever());
     t.Step();
     r->StopCoroutine(c);
@@ -150,7 +155,7 @@ TEST(RoutineTest, StopCoroutineByHandleAndARoutineStoppingItself) {
 
 TEST(RoutineTest, ARoutineThatThrowsIsLoggedAndEnds) {
     TestEngine t;
-    auto* r = GameObject::Create("R")->AddComponent<Runner>();
+    auto* r = AddRunner(GameObject::Create("R"));
     r->StartCoroutine(r->Throws());
     t.Step(3);
     EXPECT_TRUE(t.logs().Contains(LogLevel::Error, "routine failed"));
@@ -160,7 +165,7 @@ TEST(RoutineTest, AwaitingAnAsyncOperationResumesAfterItCompletes) {
     TestEngine t;
     GameObject* go = GameObject::Create("Loader");
     Object::DontDestroyOnLoad(go);
-    auto* r = go->AddComponent<Runner>();
+    auto* r = AddRunner(go);
     r->StartCoroutine(r->LoadsScene());
     t.Step();  // the load happens at the end of this frame
     EXPECT_EQ(r->steps, (std::vector<std::string>{"requested"}));
@@ -171,7 +176,7 @@ TEST(RoutineTest, AwaitingAnAsyncOperationResumesAfterItCompletes) {
 TEST(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
     TestEngine t;
     GameObject* go = GameObject::Create("Off");
-    auto* r = go->AddComponent<Runner>();
+    auto* r = AddRunner(go);
     go->SetActive(false);
     EXPECT_FALSE(r->StartCoroutine(r->Forever()));
     EXPECT_TRUE(t.logs().Contains(LogLevel::Error, "inactive"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/Data.h"
 #include "tests/engine/data/DataTestTypes.h"
 
 namespace datatest {

@@ -8,7 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/data/Data.h"
+#include <gtest/gtest.h>
+
+#include "engine/data/ContentEvent.h"
+#include "engine/data/ContentLoading.h"
+#include "engine/data/Prefab.h"
+#include "engine/data/Resources.h"
+#include "engine/data/ScriptableObject.h"
+#include "engine/data/TextAsset.h"
 #include "tests/support/TestEngine.h"
 
 namespace datatest {
@@ -18,9 +25,7 @@ enum class Size { Small = 0, Big = 1, Huge = 2 };
 struct Inner {
     int count = 0;
     std::string label;
-    static void Reflect(TypeBuilder<Inner>& b) {
-        b.Field("count", &Inner::count).Field("label", &Inner::label);
-    }
+    static void Reflect(TypeBuilder<Inner>& b);
 };
 
 // Receives content calls and remembers them.
@@ -51,20 +56,7 @@ public:
     void Boom() { throw std::runtime_error("boom"); }
     void Unlisted() {}
 
-    static void Reflect(TypeBuilder<Counter>& b) {
-        b.Field("label", &Counter::label)
-            .Field("total", &Counter::total)
-            .Field("buddy", &Counter::buddy)
-            .Field("other", &Counter::other)
-            .Method("Add", &Counter::Add)
-            .Method("Ping", &Counter::Ping)
-            .Method("Scale", &Counter::Scale)
-            .Method("Toggle", &Counter::Toggle)
-            .Method("Say", &Counter::Say)
-            .Method("Aim", &Counter::Aim)
-            .Method("Meet", &Counter::Meet)
-            .Method("Boom", &Counter::Boom);
-    }
+    static void Reflect(TypeBuilder<Counter>& b);
 };
 
 // A button-like component: its events are wired in content.
@@ -76,14 +68,7 @@ public:
     Ref<Counter> counter;
     std::vector<ContentEvent<>> events;
     void Click() { onClick.Invoke(); }
-    static void Reflect(TypeBuilder<Clicker>& b) {
-        b.Field("onClick", &Clicker::onClick)
-            .Field("onValue", &Clicker::onValue)
-            .Field("onAim", &Clicker::onAim)
-            .Field("counter", &Clicker::counter)
-            .Field("events", &Clicker::events)
-            .Method("Click", &Clicker::Click);
-    }
+    static void Reflect(TypeBuilder<Clicker>& b);
 };
 
 class Stats : public ScriptableObject {
@@ -93,21 +78,13 @@ public:
     std::vector<std::string> names;
     std::shared_ptr<Prefab> spawn;
     std::shared_ptr<Stats> next;
-    static void Reflect(TypeBuilder<Stats>& b) {
-        b.Field("level", &Stats::level)
-            .Field("speed", &Stats::speed)
-            .Field("names", &Stats::names)
-            .Field("spawn", &Stats::spawn)
-            .Field("next", &Stats::next);
-    }
+    static void Reflect(TypeBuilder<Stats>& b);
 };
 
 class BossStats : public Stats {
 public:
     int phases = 2;
-    static void Reflect(TypeBuilder<BossStats>& b) {
-        b.Base<Stats>().Field("phases", &BossStats::phases);
-    }
+    static void Reflect(TypeBuilder<BossStats>& b);
 };
 
 // One field of every kind that content and the JSON utility know.
@@ -136,43 +113,10 @@ public:
     ContentEvent<> onEvent;
     ContentEvent<int> onValue;
 
-    static void Reflect(TypeBuilder<AllKinds>& b) {
-        b.Field("flag", &AllKinds::flag)
-            .Field("number", &AllKinds::number)
-            .Field("big", &AllKinds::big)
-            .Field("huge", &AllKinds::huge)
-            .Field("ratio", &AllKinds::ratio)
-            .Field("precise", &AllKinds::precise)
-            .Field("text", &AllKinds::text)
-            .Field("size", &AllKinds::size)
-            .Field("otherSize", &AllKinds::otherSize)
-            .Field("v2", &AllKinds::v2)
-            .Field("v3", &AllKinds::v3)
-            .Field("tint", &AllKinds::tint)
-            .Field("list", &AllKinds::list)
-            .Field("records", &AllKinds::records)
-            .Field("inner", &AllKinds::inner)
-            .Field("prefab", &AllKinds::prefab)
-            .Field("note", &AllKinds::note)
-            .Field("stats", &AllKinds::stats)
-            .Field("object", &AllKinds::object)
-            .Field("counter", &AllKinds::counter)
-            .Field("onEvent", &AllKinds::onEvent)
-            .Field("onValue", &AllKinds::onValue);
-    }
+    static void Reflect(TypeBuilder<AllKinds>& b);
 };
 
-inline void RegisterTestTypes() {
-    TypeRegistry& r = TypeRegistry::Instance();
-    RegisterDataTypes(r);
-    r.RegisterEnum<Size>({{"Small", 0}, {"Big", 1}, {"Huge", 2}});
-    r.Register<Inner>("Tests.Inner");
-    r.Register<Counter>("Tests.Counter");
-    r.Register<Clicker>("Tests.Clicker");
-    r.Register<Stats>("Tests.Stats");
-    r.Register<BossStats>("Tests.BossStats");
-    r.Register<AllKinds>("Tests.AllKinds");
-}
+void RegisterTestTypes();
 
 inline TestEngine::Options FixtureOptions(std::string assetsDir = ZQ_DATA_FIXTURES) {
     TestEngine::Options options;

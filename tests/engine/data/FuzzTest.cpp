@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
+#include "engine/data/Data.h"
+#include "engine/data/Reflect.h"
 #include "tests/engine/data/DataTestTypes.h"
 
 namespace datatest {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdint>
 #include <filesystem>
@@ -6,6 +7,8 @@
 #include <functional>
 #include <limits>
 
+#include "engine/data/Data.h"
+#include "engine/data/Reflect.h"
 #include "tests/engine/data/DataTestTypes.h"
 
 namespace datatest {

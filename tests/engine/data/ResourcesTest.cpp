@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/data/Data.h"
+#include "engine/data/Reflect.h"
 #include "tests/engine/data/DataTestTypes.h"
 
 namespace datatest {
@@ -87,6 +89,7 @@ TEST_F(ResourcesTest, TextsLoadWhateverTheirExtensionAndPathsStayInsideResources
 
 TEST_F(ResourcesTest, AddressLoadsCompleteOnALaterFrameAndReleaseUnloads) {
     GameObject* go = GameObject::Create("Loader");
+    TypeRegistry::Instance().Register<Loader>("Tests.Loader");
     auto* loader = go->AddComponent<Loader>();
     loader->StartCoroutine(loader->Load("SoloData"));
     EXPECT_FALSE(loader->handle->isDone());

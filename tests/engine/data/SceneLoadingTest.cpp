@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/BuildPaths.h"
+#include "engine/data/Data.h"
 #include "tests/engine/data/DataTestTypes.h"
 
 namespace datatest {

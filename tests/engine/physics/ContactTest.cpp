@@ -175,6 +175,7 @@ TEST_F(ContactTest, ACollisionCopiedInItsCallbackKeepsItsPoints) {
     world_->SetGravity({0, 0});
     Wall("Wall", {3, 0}, {1, 4});
     Rigidbody2D* ball = Ball("Ball", {0, 0});
+    TypeRegistry::Instance().Register<Keeper>("Tests.Keeper");
     auto* keeper = ball->gameObject()->AddComponent<Keeper>();
     ball->SetVelocity({5, 0});
     Steps(40);
@@ -210,6 +211,7 @@ TEST_F(ContactTest, HandlersThatDestroyTheOtherBodyOrMakeBodiesAreSafe) {
     world_->SetGravity({0, 0});
     for (bool immediate : {true, false}) {
         BoxCollider2D* wall = Wall("Wall", {5, 0}, {1, 20});
+        TypeRegistry::Instance().Register<Smasher>("Tests.Smasher");
         auto* smasher = wall->gameObject()->AddComponent<Smasher>();
         smasher->immediate = immediate;
         std::vector<Ref<ContactLog>> logs;
@@ -248,6 +250,7 @@ TEST_F(ContactTest, AColliderSwitchedOffInItsHandlerReportsExitAndNoMore) {
     world_->SetGravity({0, 0});
     BoxCollider2D* button = Wall("Button", {0, 0}, {2, 2});
     button->SetIsTrigger(true);
+    TypeRegistry::Instance().Register<OneShot>("Tests.OneShot");
     auto* shot = button->gameObject()->AddComponent<OneShot>();
     Rigidbody2D* a = Ball("A", {-3, 0.5f});
     Rigidbody2D* b = Ball("B", {-3, -0.5f}, 0.3f);

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/data/Reflect.h"
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/SliderJoint2D.h"
@@ -35,6 +36,7 @@ TEST_F(JointTest, AHingeBreaksAboveItsBreakForce) {
     for (Case c : {Case{30, false}, Case{10, true}}) {
         Rigidbody2D* weight = Box("Weight", {x, 0});
         weight->SetMass(2);
+        TypeRegistry::Instance().Register<BreakListener>("Tests.BreakListener");
         auto* listener = weight->gameObject()->AddComponent<BreakListener>();
         auto* hinge = weight->gameObject()->AddComponent<HingeJoint2D>();
         hinge->SetAnchor({0, 1});

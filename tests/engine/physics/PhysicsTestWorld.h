@@ -65,6 +65,7 @@ class PhysicsTestWorld : public ::testing::Test {
 protected:
     PhysicsTestWorld() : t_(Options()) {
         RegisterPhysicsTypes(TypeRegistry::Instance());
+        TypeRegistry::Instance().Register<ContactLog>("Tests.ContactLog");
         world_ = t_.engine().AddModule(std::make_unique<PhysicsWorld2D>(t_.engine()));
     }
 

@@ -28,6 +28,7 @@ using OverlayTest = RenderTest;
 TEST_F(OverlayTest, OnGuiDrawsOverTheWorldAndGetsTypedText) {
     MakeSprite("Under", camera->ScreenToWorldPoint({320, 960 - 120, 10}), Color::red(),
                Square(200));
+    TypeRegistry::Instance().Register<Console>("Tests.Console");
     auto* console = GameObject::Create("Console")->AddComponent<Console>();
     t.Step(2);
     Input::InjectText("help");

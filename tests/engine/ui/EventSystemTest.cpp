@@ -35,6 +35,7 @@ public:
 class EventSystemTest : public UiTest {
 protected:
     void SetUp() override {
+        TypeRegistry::Instance().Register<EventLog>("Tests.EventLog");
         canvas = MakeCanvas("Canvas");
         // Pixels x 170..370, y 430..530.
         Image* image = MakeImage("Button", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},

@@ -40,6 +40,7 @@ protected:
         TypeRegistry& registry = TypeRegistry::Instance();
         RegisterPhysicsTypes(registry);
         RegisterAudioTypes(registry);
+        registry.Register<ImpactProbe>("Tests.ImpactProbe");
         RegisterFoundationAudioTypes(registry);
         world = t.engine().AddModule(std::make_unique<PhysicsWorld2D>(t.engine()));
         world->SetGravity({0, 0});

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <map>
 #include <vector>
 
+#include "engine/core/FieldCodec.h"
 #include "foundation/framework/FloatExtension.h"
 #include "foundation/framework/FrameworkTypes.h"
 #include "foundation/framework/GetComponentFromChild.h"

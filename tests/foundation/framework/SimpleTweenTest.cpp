@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/FieldCodec.h"
 #include "foundation/framework/FrameworkTypes.h"
 #include "foundation/framework/SimpleTween.h"
 #include "tests/support/TestEngine.h"

@@ -27,6 +27,7 @@ public:
 class BackStack : public ::testing::Test {
 protected:
     void SetUp() override {
+        TypeRegistry::Instance().Register<Panel>("Tests.Panel");
         SingletonRegistry::ResetAllForTests();
         InstallInput(engine.engine());
         Application::SetPlatform(RuntimePlatform::Android);

@@ -69,6 +69,7 @@ protected:
     template <class Input>
     Input* MakeHero() {
         GameObject* hero = GameObject::Create("Hero");
+        TypeRegistry::Instance().Register<AimRecorder>("Tests.AimRecorder");
         recorder = hero->AddComponent<AimRecorder>();
         return hero->AddComponent<Input>();
     }
@@ -188,6 +189,7 @@ TEST_F(AimInputTest, DragInputAnchorsItsAimWhereThePressBegan) {
 TEST_F(AimInputTest, ListenersThatRegisterFollowTheOnesOnTheObject) {
     ThrowingInput* input = MakeHero<ThrowingInput>();
     input->inputSize = {2, 5};
+    TypeRegistry::Instance().Register<AimRecorder>("Tests.AimRecorder");
     auto* watcher = GameObject::Create("Watcher")->AddComponent<AimRecorder>();
     std::vector<std::string> journal;
     recorder->journal = watcher->journal = &journal;

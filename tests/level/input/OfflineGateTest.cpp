@@ -22,6 +22,7 @@ protected:
         EXPECT_TRUE(world.LoadScene("AimSandbox")) << world.t.logs().Dump();
         popup = Object::FindObjectOfType<UI_NoInternetPanel>();
         pointing = Object::FindObjectOfType<DirectionInput>();
+        TypeRegistry::Instance().Register<AimRecorder>("Tests.AimRecorder");
         pointingHeard = GameObject::Create("PointingListener")->AddComponent<AimRecorder>();
         pointing->Register(pointingHeard);
 

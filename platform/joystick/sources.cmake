@@ -1,0 +1,2 @@
+# Sources of platform/joystick, relative to platform/.
+list(APPEND PLATFORM_SOURCES joystick/OnScreenJoystick.cpp)

@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Checks that headers stay light, so that a component costs little to compile.
+
+  - A header declares `static void Reflect(TypeBuilder<T>&);` only; the body goes in the source.
+  - Headers of the engine and the game include neither the JSON library nor the headers that
+    bring it or the field codecs (engine/data/Reflect.h and what it gathers, engine/data/Data.h);
+    the few headers that are those pieces are exempt. Test helpers may include the JSON library.
+
+Usage: check_header_diet.py [repository root]   (default: the folder above tools/)
+Exit status 1 when a rule is broken; each breach is printed as file:line.
+"""
+import os
+import re
+import sys
+
+FOLDERS = ("engine", "platform", "foundation", "level", "content", "frontend", "services", "app",
+           "tests", "bench")
+HEAVY = {
+    "engine/core/FieldCodec.h", "engine/core/TypeBuilder.h", "engine/data/DataCodecs.h",
+    "engine/data/Reflect.h", "engine/data/Data.h",
+}
+BANNED = {"nlohmann/json.hpp"} | HEAVY
+# Test helpers may hand parsed JSON to their tests.
+JSON_ALLOWED_UNDER = ("tests/",)
+HEADER_SUFFIXES = (".h", ".hpp", ".inl")
+INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
+REFLECT_BODY = re.compile(r"\bReflect\s*\(\s*TypeBuilder\s*<[^;{]*\)\s*\{")
+
+
+def check_header(root, relative, breaches):
+    with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as f:
+        text = f.read()
+    if relative not in HEAVY:
+        for number, line in enumerate(text.split("\n"), start=1):
+            match = INCLUDE.match(line)
+            if not match or match.group(1) not in BANNED:
+                continue
+            target = match.group(1)
+            if target == "nlohmann/json.hpp" and relative.startswith(JSON_ALLOWED_UNDER):
+                continue
+            breaches.append(f"{relative}:{number}: a header may not include {target}")
+    for match in REFLECT_BODY.finditer(text):
+        number = text.count("\n", 0, match.start()) + 1
+        breaches.append(f"{relative}:{number}: the body of Reflect belongs in the source file")
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                           os.path.join(os.path.dirname(__file__), ".."))
+    breaches = []
+    checked = 0
+    for top in FOLDERS:
+        for folder, dirs, files in os.walk(os.path.join(root, top)):
+            dirs.sort()
+            for name in sorted(files):
+                if name.endswith(HEADER_SUFFIXES):
+                    relative = os.path.relpath(os.path.join(folder, name), root)
+                    check_header(root, relative.replace(os.sep, "/"), breaches)
+                    checked += 1
+    for breach in breaches:
+        print("error: " + breach)
+    print(f"{checked} headers checked, {len(breaches)} break the header diet")
+    return 1 if breaches else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
