@@ -4,6 +4,7 @@
 #include "content/effects/EffectsTypes.h"
 #include "content/enemies/EnemiesTypes.h"
 #include "content/hazards/HazardsTypes.h"
+#include "content/hostages/HostagesTypes.h"
 #include "content/look/LookTypes.h"
 #include "content/npc/NpcTypes.h"
 #include "content/projectiles/ProjectilesTypes.h"
@@ -16,6 +17,7 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterNpcTypes(registry);
     RegisterRagdollTypes(registry);
     RegisterEnemiesTypes(registry);
+    RegisterHostagesTypes(registry);
     RegisterProjectilesTypes(registry);
     RegisterRopesTypes(registry);
     RegisterHazardsTypes(registry);

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the fuzz preset (clang, libFuzzer, address and undefined-behaviour sanitizers; the
-# whole tree, so it also shows that everything compiles with clang) and runs every harness for a
-# fixed time on its seed corpus. A crash, a failed check, a leak or an input that takes more
+# Builds the harnesses of the fuzz preset (clang, libFuzzer, address and undefined-behaviour
+# sanitizers; only what they need, so CI stays within its time: `cmake --build --preset fuzz`
+# builds the whole tree with clang) and runs every harness for a fixed time on its seed corpus. A crash, a failed check, a leak or an input that takes more
 # than FUZZ_INPUT_TIMEOUT seconds (default 30) fails the run; the input is kept under
 # build/fuzz/fuzz-run/findings.
 #   FUZZ_SECONDS        seconds per harness (default 15)
 #   FUZZ_JOBS           harnesses run at once (default 4)
 #   FUZZ_HARNESSES      which ones (default all)
+#   JOBS                build parallelism (default all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-15}"
@@ -16,7 +17,9 @@ all="save_file save_json progress_file ini content json_utility json_reader base
 harnesses="${FUZZ_HARNESSES:-$all}"
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j"$(nproc)"
+targets=(fuzz_seeds)
+for name in $harnesses; do targets+=("fuzz_$name"); done
+cmake --build --preset fuzz -j"${JOBS:-$(nproc)}" --target "${targets[@]}"
 
 build=build/fuzz
 work="$build/fuzz-run"

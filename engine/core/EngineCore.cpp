@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 
@@ -54,6 +55,10 @@ EngineCore::~EngineCore() {
 
 EngineCore* EngineCore::Current() {
     return current;
+}
+
+uint64_t CurrentEngineRun() {
+    return current ? current->runId() : 0;
 }
 
 EngineCore& EngineCore::Get() {
