@@ -304,7 +304,7 @@ def outputs():
 # The coverage table of assets/README.md: one row a type, the shipped stages that place it. Rows
 # already in the table stay (other content adds its own); their stages are recounted.
 README = os.path.join(ROOT, "assets", "README.md")
-TABLE_START = "<!-- coverage table: tools/build_levels.py rewrites it -->"
+TABLE_START = "<!-- coverage table -->"
 TABLE_END = "<!-- end of the coverage table -->"
 COVERED = [
     # heroes and their weapons
