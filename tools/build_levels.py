@@ -143,8 +143,8 @@ plan("Prehistory", 1, 1, 3, "gun").enemy("enemy", 2.2)
  .pillar(0.2, 0.8, GROUND, -0.5)
  .prop("chainboulder", 2.6, CEILING).enemy("enemy", 2.6))
 
-# A spear over the wall.
-(plan("Prehistory", 3, 1, 2, "spear")
+# Over the wall and the spikes.
+(plan("Prehistory", 3, 1, 2, "gun")
  .pillar(0.0, 0.6, GROUND, -1.5).enemy("enemy", 2.4)
  .prop("spikes", -1.3, GROUND))
 # The wrestler hurls himself at a crate tower that falls on the enemies.
@@ -216,12 +216,12 @@ plan("MiddleAge", 1, 1, 3, "gun").enemy("enemy", 2.6).prop("barrel", 0.8, GROUND
  .prop("crate", 2.2, -5.0).prop("crate", 3.3, -5.0).enemy("enemy", 2.7, -4.5)
  .enemy("hostage", -0.6))
 
-# The coach behind his blocker.
+# The coach behind the armoured knight.
 (plan("MiddleAge", 4, 1, 2, "gun")
- .enemy("blocker", 0.8).enemy("coach", 2.8)
+ .enemy("armored", 0.8).enemy("coach", 2.8)
  .ledge(1.6, WALL, 2.0).enemy("enemy", 2.8, 2.0))
-# The spear over a hostage.
-(plan("MiddleAge", 4, 2, 2, "spear")
+# Over the hostage's head.
+(plan("MiddleAge", 4, 2, 2, "gun")
  .enemy("hostage", 0.0).enemy("enemy", 2.8)
  .ledge(1.8, WALL, 1.0).enemy("enemy", 2.9, 1.0))
 
@@ -309,14 +309,14 @@ TABLE_END = "<!-- end of the coverage table -->"
 COVERED = [
     # heroes and their weapons
     "CharacterBulletShoot", "CharacterShotgunShoot", "CharacterThrower", "SpearThrower",
-    "GrenadeThrower", "ProjectileShooter", "ForceMode.CharacterForce", "DirectionInput",
+    "GrenadeThrower", "ForceMode.CharacterForce", "DirectionInput",
     "ThrowingInput",
     # bodies
     "StandardEnemy", "ArmoredEnemy", "RunnerEnemy", "MedicEnemy", "BlockerEnemy",
-    "EnemyCoachBoardHitDetector", "HostageController", "JudgeController",
+    "EnemyCoachBoardHitDetector", "HostageController",
     # props, ropes and hazards
-    "BulletPathChanger", "ReflectShield", "BulletproofGlassBehaviour", "ForceMode.ForceInteractor",
-    "Rope", "QuorbelRope.DynamicRope", "LaserBehaviour", "ElectricWall", "Spikes", "Saw",
+    "BulletPathChanger", "BulletproofGlassBehaviour", "ForceMode.ForceInteractor", "Rope",
+    "LaserBehaviour", "Spikes", "Saw",
 ]
 
 
