@@ -308,7 +308,7 @@ TABLE_START = "<!-- coverage table -->"
 TABLE_END = "<!-- end of the coverage table -->"
 COVERED = [
     # heroes and their weapons
-    "CharacterBulletShoot", "CharacterShotgunShoot", "CharacterThrower", "SpearThrower",
+    "CharacterBulletShoot", "CharacterShotgunShoot", "CharacterThrower",
     "GrenadeThrower", "ForceMode.CharacterForce", "DirectionInput",
     "ThrowingInput",
     # bodies
