@@ -3,6 +3,7 @@
 #include "content/bosses/BossesTypes.h"
 #include "content/effects/EffectsTypes.h"
 #include "content/enemies/EnemiesTypes.h"
+#include "content/explosives/ExplosivesTypes.h"
 #include "content/look/LookTypes.h"
 #include "content/npc/NpcTypes.h"
 #include "content/projectiles/ProjectilesTypes.h"
@@ -15,6 +16,7 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterRagdollTypes(registry);
     RegisterEnemiesTypes(registry);
     RegisterProjectilesTypes(registry);
+    RegisterExplosivesTypes(registry);
     RegisterRopesTypes(registry);
     RegisterLookTypes(registry);
     RegisterBossesTypes(registry);
