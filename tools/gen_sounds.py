@@ -173,6 +173,19 @@ def music_level():
     )
 
 
+def laser_hum():
+    """A steady electric hum that loops without a seam: every part turns a whole number of
+    times in its one second."""
+    length = 1.0
+
+    def voice(t):
+        wobble = 1 + 0.15 * tone(6, t)
+        value = 0.22 * tone(120, t) + 0.12 * tone(240, t, "triangle") + 0.05 * tone(360, t, "square")
+        return value * wobble
+
+    return render(length, voice)
+
+
 def hup(length, start, end, seed):
     """A short rising grunt over a puff of breath: the thrown hero's jump."""
     rng = random.Random(seed)
@@ -238,6 +251,7 @@ SOUNDS = {
     "music_menu": music_menu,
     "music_level": music_level,
     "splash": splash,
+    "laser_hum": laser_hum,
     "jump_1": jump_1,
     "jump_2": jump_2,
     "throw": throw,

@@ -5,19 +5,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "foundation/framework/ActiveChildren.h"
 
 namespace {
 // The root box of a live ragdoll keeps only a core; its bones hold the body.
 constexpr float kRootCoreScale = 0.1f;
-
-// Whether a bone's object is switched on up to the ragdoll's. When a parent is activated, its
-// creation callbacks run before its children count as active, so activeInHierarchy cannot tell.
-bool ActiveUpTo(const RagdollBone& bone, const Transform* root) {
-    for (const Transform* t = bone.transform(); t && t != root; t = t->parent()) {
-        if (!t->gameObject()->activeSelf()) return false;
-    }
-    return true;
-}
 }  // namespace
 
 void Ragdoll2D::Awake() {
@@ -32,9 +24,8 @@ void Ragdoll2D::Start() {
 
 void Ragdoll2D::Init() {
     ragdollBones.clear();
-    for (RagdollBone* bone : GetComponentsInChildren<RagdollBone>(true)) {
-        if (ActiveUpTo(*bone, transform())) ragdollBones.emplace_back(bone);
-    }
+    for (RagdollBone* bone : ActiveChildren::Of<RagdollBone>(*this))
+        ragdollBones.emplace_back(bone);
     rootBone = GetComponent<Rigidbody2D>();
 }
 

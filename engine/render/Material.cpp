@@ -7,12 +7,13 @@ void Material::FloatProperty::Reflect(TypeBuilder<FloatProperty>& b) {
 }
 
 void Material::Reflect(TypeBuilder<Material>& b) {
-    b.Field("floats", &Material::floats);
+    b.Field("shader", &Material::shader).Field("floats", &Material::floats);
 }
 
 std::shared_ptr<Material> Material::CreateCopy(const Material& source) {
     auto copy = CreateInstance<Material>();
     copy->SetName(source.name());
+    copy->shader = source.shader;
     copy->floats = source.floats;
     return copy;
 }

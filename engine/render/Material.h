@@ -7,8 +7,9 @@
 #include "engine/data/ScriptableObject.h"
 
 // The settings a renderer's shader reads, as named float values. Renderers share one material
-// until code hands them a copy of their own (see CreateCopy). Content:
-//   {"type": "Material", "floats": [{"name": "_scale", "value": 1}]}
+// until code hands them a copy of their own (see CreateCopy, Renderer::material). Content:
+//   {"type": "Material", "shader": "Lightning", "floats": [{"name": "_scale", "value": 1}]}
+// An empty shader draws the plain way; see SpriteShaders for the ones sprites know.
 class Material : public ScriptableObject {
 public:
     struct FloatProperty {
@@ -17,6 +18,7 @@ public:
         static void Reflect(TypeBuilder<FloatProperty>& b);
     };
 
+    std::string shader;
     std::vector<FloatProperty> floats;
 
     // A new material with the same values, belonging to no file.

@@ -24,6 +24,16 @@ void Renderer::Reflect(TypeBuilder<Renderer>& b) {
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
     sharedMaterial_ = std::move(material);
+    ownsMaterial_ = false;
+}
+
+const std::shared_ptr<Material>& Renderer::material() {
+    if (!ownsMaterial_) {
+        sharedMaterial_ = sharedMaterial_ ? Material::CreateCopy(*sharedMaterial_)
+                                          : ScriptableObject::CreateInstance<Material>();
+        ownsMaterial_ = true;
+    }
+    return sharedMaterial_;
 }
 
 void Renderer::SetSortingLayerName(std::string name) {

@@ -23,6 +23,9 @@ public:
     // Shared by every renderer given the same one; none by default.
     const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
     void SetSharedMaterial(std::shared_ptr<Material> material);
+    // This renderer's own material: on first use a copy of the shared one (an empty material
+    // when there is none) replaces it, so that changing its values changes only this renderer.
+    const std::shared_ptr<Material>& material();
 
     // Called once a frame before sorting, for renderers that mirror another component.
     virtual void PrepareDraw() {}
@@ -47,6 +50,7 @@ protected:
     std::shared_ptr<Material> sharedMaterial_;
 
 private:
+    bool ownsMaterial_ = false;
     mutable int layerValue_ = -1;
     mutable std::string layerValueFor_;
     size_t registryIndex_ = SIZE_MAX;

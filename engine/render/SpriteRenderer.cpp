@@ -4,8 +4,10 @@
 
 #include "engine/core/Transform.h"
 #include "engine/data/Reflect.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteGeometry.h"
+#include "engine/render/SpriteShaders.h"
 #include "engine/render/WorldDrawContext.h"
 
 void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& b) {
@@ -64,6 +66,9 @@ void SpriteRenderer::Draw(WorldDrawContext& ctx) {
         ctx.AddQuad(tex, corners, uv, color, maskInteraction_);
     };
     Rect r = LocalRect(s, drawMode_, size_);
+    if (sharedMaterial_ &&
+        SpriteShaders::Draw(*sharedMaterial_, s, r, m, color_, maskInteraction_, ctx))
+        return;
     float unitsPerPixel = 1.0f / s.pixelsPerUnit();
     switch (drawMode_) {
         case SpriteDrawMode::Simple:

@@ -23,6 +23,7 @@ list(APPEND ENGINE_SOURCES
   render/SpriteRenderer.cpp
   render/SpriteShape.cpp
   render/SpriteShapeController.cpp
+  render/SpriteShaders.cpp
   render/SpriteShapeRenderer.cpp
   render/TextLayout.cpp
   render/TextMesh.cpp

@@ -246,17 +246,17 @@ TEST_F(GunHeroTest, APelletCutsARopeAndFliesOn) {
     CharacterShotgunShoot* shotgun = OnePelletHero();
     float y = shotgun->shootPoint->position().y;
     GameObject* rope = GameObject::Create("Rope");
-    rope->AddComponent<Rope>();
     GameObject* segment = Block("Segment", {0, y}, {0.2f, 0.6f}, kRopeLayer, true);
     segment->transform()->SetParent(rope->transform());
     segment->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
+    auto* cut = rope->AddComponent<Rope>();  // it indexes the segment it finds
     Volley(shotgun, {1, 0, 0});
     world.t.StepSeconds(0.3);  // 7.5 units: well past the rope, still inside the box
 
-    EXPECT_EQ(world.t.logs().Count("Rope.CutRopeOnSegment on 'Rope' at 'Segment'"), 1)
-        << world.t.logs().Dump();
     std::vector<ArkebuzBulletBehavior*> pellets = Pellets();
     ASSERT_EQ(pellets.size(), 1u);
+    ASSERT_EQ(cut->cutBy.size(), 1u) << world.t.logs().Dump();
+    EXPECT_EQ(cut->cutBy[0].get(), pellets[0]->transform());
     EXPECT_GT(pellets[0]->transform()->position().x, 1);
     EXPECT_NEAR(pellets[0]->body->velocity().x, 25, 1e-3f);
 }

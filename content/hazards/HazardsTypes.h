@@ -1,0 +1,5 @@
+#pragma once
+
+class TypeRegistry;
+
+void RegisterHazardsTypes(TypeRegistry& registry);

@@ -1,0 +1,8 @@
+#include "content/props/PropsTypes.h"
+
+#include "content/props/GuidewayWalker.h"
+#include "engine/core/TypeRegistry.h"
+
+void RegisterPropsTypes(TypeRegistry& registry) {
+    registry.Register<GuidewayWalker>("GuidewayWalker");
+}
