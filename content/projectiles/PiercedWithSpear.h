@@ -4,5 +4,5 @@
 // Marks a ragdoll already skewered by a spear, so later spears pass it by.
 class PiercedWithSpear : public MonoBehaviour {
 public:
-    static void Reflect(TypeBuilder<PiercedWithSpear>&) {}
+    static void Reflect(TypeBuilder<PiercedWithSpear>& b);
 };

@@ -10,6 +10,7 @@ list(APPEND GAME_SOURCES
   content/projectiles/GrenadeBehaviour.cpp
   content/projectiles/GrenadeCountdown.cpp
   content/projectiles/IBullet.cpp
+  content/projectiles/PiercedWithSpear.cpp
   content/projectiles/ProjectileSupport.cpp
   content/projectiles/ProjectilesTypes.cpp
   content/projectiles/ReflectShield.cpp
