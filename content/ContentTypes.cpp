@@ -5,6 +5,7 @@
 #include "content/enemies/EnemiesTypes.h"
 #include "content/explosives/ExplosivesTypes.h"
 #include "content/hazards/HazardsTypes.h"
+#include "content/hostages/HostagesTypes.h"
 #include "content/look/LookTypes.h"
 #include "content/npc/NpcTypes.h"
 #include "content/projectiles/ProjectilesTypes.h"
@@ -17,6 +18,7 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterNpcTypes(registry);
     RegisterRagdollTypes(registry);
     RegisterEnemiesTypes(registry);
+    RegisterHostagesTypes(registry);
     RegisterProjectilesTypes(registry);
     RegisterExplosivesTypes(registry);
     RegisterRopesTypes(registry);

@@ -2,7 +2,9 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "frontend/achievements/AchievementsTypes.h"
+#include "frontend/skins/SkinsTypes.h"
 
 void RegisterFrontendTypes(TypeRegistry& registry) {
     RegisterAchievementsTypes(registry);
+    RegisterSkinsTypes(registry);
 }

@@ -4,6 +4,11 @@
 Every enemy, hostage and referee wears this body. Its root stands on the ground at its origin;
 ten ragdoll bones hang from it, each with its origin at the joint it turns about. Left and right
 limbs are mirrored here so that they stay alike when the proportions change.
+
+Besides the bones the body carries what every wearer needs: a skin element on every drawn part
+(a look names the part by its object's name), hidden slots for hair, hats, beards and a chest
+emblem, the bullet trigger with the head inside it, two wounds and the "IK" object that a dead
+body switches off. The kinds' templates (tools/gen_enemies.py) build on humanoid().
 Usage: tools/gen_humanoid.py [output file]
 """
 import json
@@ -16,19 +21,45 @@ SHIRT = "#E0563B"
 TROUSERS = "#3B4A6B"
 SHOES = "#2B2B35"
 ENEMY_LAYER = 9
+# Bullets reach a body through triggers on this layer only: they fly through the body itself.
+TRIGGER_LAYER = 21
 
 # Sorting orders, back to front.
-ORDER = {"lower_leg": 10, "upper_leg": 11, "foot": 12, "torso": 13, "belt": 14, "head": 15,
-         "eye": 16, "upper_arm": 17, "lower_arm": 18, "hand": 19}
+ORDER = {"lower_leg": 10, "upper_leg": 11, "foot": 12, "torso": 13, "belt": 14, "emblem": 14,
+         "head": 15, "eye": 16, "beard": 16, "hair": 16, "hat": 17, "upper_arm": 17, "lower_arm": 18,
+         "hand": 19, "wound": 20}
+SKINNED = [{"type": "Skins.SkinElement"}, {"type": "Skins.SpriteMeshInstanceSkinElement"}]
 
 
 def sprite(name, color, order_key=None, position=None):
     node = {"name": name, "layer": ENEMY_LAYER,
             "components": [{"type": "SpriteRenderer", "sprite": "Sprites/Body/" + (order_key or name),
-                            "color": color, "sortingOrder": ORDER[order_key or name]}]}
+                            "color": color, "sortingOrder": ORDER[order_key or name]}] + SKINNED}
     if position:
         node["position"] = position
     return node
+
+
+def slot(name, order_key, position):
+    """A part that only some looks show: no picture until a look gives one."""
+    return {"name": name, "layer": ENEMY_LAYER, "position": position,
+            "components": [{"type": "SpriteRenderer", "enabled": False,
+                            "sortingOrder": ORDER[order_key]}] + SKINNED}
+
+
+def wound(name, collider, position, parent_path):
+    """A trigger that shows one of two wound pictures when a bullet passes through it."""
+    pictures = [{"name": "Wound%d" % i, "position": at, "rotation": turn,
+                 "components": [{"type": "SpriteRenderer", "enabled": False,
+                                 "sprite": "Sprites/Enemies/wound_%d" % i, "color": "#B3122B",
+                                 "sortingOrder": ORDER["wound"]}]}
+                for i, at, turn in ((1, [0.04, 0.05], 0), (2, [-0.05, -0.03], 35))]
+    return {"name": name, "layer": TRIGGER_LAYER, "position": position,
+            "components": [dict(collider, isTrigger=True),
+                           {"type": "EnemyWound", "bloodPartcilesList": "Effects/BloodParticles",
+                            "woundRenderers": [{"ref": "%s/%s/%s" % (parent_path, name, p["name"]),
+                                                "component": "SpriteRenderer"} for p in pictures]}],
+            "children": pictures}
 
 
 def bone(name, position, rotation, collider, look, color, limits, children=()):
@@ -38,7 +69,7 @@ def bone(name, position, rotation, collider, look, color, limits, children=()):
         collider,
         {"type": "SpriteRenderer", "sprite": "Sprites/Body/" + look, "color": color,
          "sortingOrder": ORDER[look]},
-    ]
+    ] + SKINNED
     node = {"name": name, "layer": ENEMY_LAYER, "position": position, "components": components}
     if rotation:
         node["rotation"] = rotation
@@ -71,15 +102,30 @@ def leg(side):
 
 
 def humanoid():
+    head_trigger = {"name": "HeadTrigger", "layer": TRIGGER_LAYER,
+                    "components": [{"type": "CircleCollider2D", "isTrigger": True, "radius": 0.3,
+                                    "offset": [0, 0.3]}]}
     head = bone("Head", [0, 0.72], 0, {"type": "CircleCollider2D", "radius": 0.31, "offset": [0, 0.28]},
                 "head", SKIN, [-45, 45],
                 [sprite("LeftEye", "#FFFFFF", "eye", [-0.12, 0.32]),
-                 sprite("RightEye", "#FFFFFF", "eye", [0.12, 0.32])])
+                 sprite("RightEye", "#FFFFFF", "eye", [0.12, 0.32]),
+                 slot("Hair", "hair", [0, 0.42]), slot("Hat", "hat", [0, 0.5]),
+                 slot("Beard", "beard", [0, 0.2]), head_trigger,
+                 wound("HeadWound", {"type": "CircleCollider2D", "radius": 0.24, "offset": [0, 0.3]},
+                       [0, 0.02], "Torso/Head")])
     # The torso turns about the waist, by the core the root's box shrinks to; it may turn far
     # either way so that a body can come to rest lying down.
     torso = bone("Torso", [0, 1.2], 0, capsule(0.5, 0.84, 0.25), "torso", SHIRT, [-150, 150],
-                 [sprite("Belt", "#FFFFFF", "belt", [0, -0.02]), head, arm("Left"), arm("Right"),
-                  leg("Left"), leg("Right")])
+                 [sprite("Belt", "#FFFFFF", "belt", [0, -0.02]), slot("Emblem", "emblem", [0, 0.42]),
+                  head, arm("Left"), arm("Right"), leg("Left"), leg("Right"),
+                  wound("TorsoWound", {"type": "BoxCollider2D", "size": [0.44, 0.6]}, [0, 0.32], "Torso")])
+    # The bullet trigger covers the standing body; the head inside it makes a headshot.
+    trigger = {"name": "BulletTrigger", "layer": TRIGGER_LAYER,
+               "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.8, 2.3],
+                               "offset": [0, 1.2]},
+                              {"type": "EnemyTriggerCollider",
+                               "headshotCollider": {"ref": "Torso/Head/HeadTrigger",
+                                                    "component": "CircleCollider2D"}}]}
     return {
         "name": "Humanoid",
         "layer": ENEMY_LAYER,
@@ -92,8 +138,10 @@ def humanoid():
             {"type": "NPCEntity", "hitParticlesID": "Hit", "bloodParticlesID": "Blood",
              "groundCheckLayers": ["Default", "DynamicPhysicalObject"],
              "bloodFountainParticles": "Prefabs/Effects/BloodFountain"},
+            {"type": "WoundsManager"},
         ],
-        "children": [torso],
+        # "IK" holds what a living body aims and holds with; a dead one switches it off.
+        "children": [torso, trigger, {"name": "IK", "position": [0, 1.2]}],
     }
 
 

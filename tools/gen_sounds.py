@@ -92,6 +92,31 @@ def death_big():
     return groan(0.75, 170, 60, 23, 0.6)
 
 
+def suit_takedown():
+    """Armour knocked off: a clank of metal partials over a rattle of noise."""
+    rng = random.Random(29)
+    partials = [(523.0, 0.5), (1187.0, 0.3), (1811.0, 0.2), (2593.0, 0.12)]
+
+    def voice(t):
+        ring = sum(a * tone(f, t) for f, a in partials) * math.exp(-t * 9)
+        rattle = 0.45 * (rng.random() * 2 - 1) * math.exp(-t * 25)
+        return 0.6 * (ring + rattle)
+
+    return render(0.6, voice)
+
+
+def hostage_cry():
+    """A short rising "ah!" with a tremble: a hostage hit."""
+    length = 0.55
+
+    def voice(t):
+        phase = 300 * t + 500 * t * t / (2 * length) + 0.8 * math.sin(2 * math.pi * 9 * t)
+        cry = 0.5 * tone(phase, 1.0, "triangle") + 0.2 * tone(2 * phase, 1.0)
+        return 0.7 * cry * envelope(t, length, attack=0.02, release=0.2)
+
+    return render(length, voice)
+
+
 def win():
     notes = [523.25, 659.25, 783.99, 1046.5]
     step = 0.15
@@ -277,6 +302,8 @@ SOUNDS = {
     "death_standard_1": death_standard_1,
     "death_standard_2": death_standard_2,
     "death_big": death_big,
+    "suit_takedown": suit_takedown,
+    "hostage_cry": hostage_cry,
     "win": win,
     "lose": lose,
     "music_menu": music_menu,

@@ -2,25 +2,11 @@
 // and a panel shown, and a bullet row rebuilt and spent.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "app/GameSetup.h"
-#include "engine/app/EngineSetup.h"
-#include "engine/core/BuildPaths.h"
+#include "bench/level/LevelBenchScene.h"
 #include "engine/core/Core.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Input.h"
-#include "engine/platform/Screen.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/UiTypes.h"
-#include "foundation/framework/Singleton.h"
-#include "foundation/localization/LanguageController.h"
-#include "foundation/save/UserPreferences.h"
 #include "level/data/GameModeDataManager.h"
 #include "level/hud/GameRoomUIController.h"
 #include "level/hud/UI_BulletsList.h"
@@ -31,47 +17,13 @@
 namespace {
 
 // The level scene loaded on the headless engine, as after the boot.
-struct LevelScene {
-    LevelScene() : folder(std::filesystem::temp_directory_path() / "zq-level-ui-bench") {
-        std::filesystem::create_directories(folder);
-        DataFolder::SetPath(folder.string());
-        Log::SetConsoleEnabled(false);
-        static const bool registered = [] {
-            RegisterEngineTypes(TypeRegistry::Instance());
-            RegisterGameTypes(TypeRegistry::Instance());
-            return true;
-        }();
-        (void)registered;
-        EngineCore::Settings settings;
-        settings.assetsDir = DefaultAssetsDir();
-        engine = std::make_unique<EngineCore>(clock, settings);
-        SingletonRegistry::ResetAllForTests();
-        Screen::SetResolution(540, 960);
-        InstallEngineServices(*engine, true);
-        InstallInput(*engine);
-        InstallRenderer(*engine);
-        InstallUi(*engine);
-        UserPreferences::instance();
-        LanguageController::instance();
-        SceneManager::LoadScene("GameRoom");
+struct LevelScene : LevelBenchScene {
+    LevelScene() : LevelBenchScene("GameRoom", "zq-level-ui-bench") {
         for (int i = 0; i < 3; ++i) Step();
         factory = Object::FindObjectOfType<EndPanelsFactory>();
         hud = Object::FindObjectOfType<GameRoomUIController>();
     }
-    ~LevelScene() {
-        engine.reset();
-        SingletonRegistry::ResetAllForTests();
-        std::filesystem::remove_all(folder);
-        Log::SetConsoleEnabled(true);
-    }
-    void Step() {
-        clock.Advance(1.0 / 60.0);
-        engine->Step();
-    }
 
-    std::filesystem::path folder;
-    FakeClock clock;
-    std::unique_ptr<EngineCore> engine;
     EndPanelsFactory* factory = nullptr;
     GameRoomUIController* hud = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Core.h"
-#include "foundation/framework/PerRun.h"
+#include "engine/core/PerRun.h"
 
 // Spawns the age's dust where a projectile strikes the ground. Only what the projectiles call
 // is declared so far.

@@ -24,6 +24,7 @@ namespace {
 constexpr float kGroundCheckDistance = 0.2f;
 // The screen box a living body must stay in, in camera heights from the world origin.
 constexpr float kScreenBoxScale = 1.5f;
+constexpr const char* kPelletLayer = "Pellet";
 
 void PlayParticles(GameObject* effect) {
     if (auto* particles = effect->GetComponentInChildren<ParticleSystem>()) particles->Play();
@@ -144,9 +145,11 @@ void NPCEntity::OnCollisionEnter2D(const Collision2D& collision) {
     GameObject* other = collision.gameObject();
     if (!other) return;
     int layer = other->layer();
-    // Projectiles kill through their own handlers; trampolines bounce.
+    // Projectiles kill through their own handlers (the arquebus pellet, on a layer of its own,
+    // with the cause Bullet); trampolines bounce.
     if (layer == GameData::GRENADE_LAYER() || layer == GameData::ROCKET_LAYER() ||
-        layer == GameData::TRAMPOLINE_LAYER() || layer == GameData::BULLET_LAYER())
+        layer == GameData::TRAMPOLINE_LAYER() || layer == GameData::BULLET_LAYER() ||
+        layer == LayerMask::NameToLayer(kPelletLayer))
         return;
 
     ContactPoint2D contact = collision.GetContact(0);

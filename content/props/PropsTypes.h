@@ -2,4 +2,5 @@
 
 class TypeRegistry;
 
+// The props of a level.
 void RegisterPropsTypes(TypeRegistry& registry);

@@ -1,5 +1,6 @@
 #include "engine/data/ResourceCache.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -195,18 +196,29 @@ void ResourceCache::OnFrameStart() {
     // Loads queued by these loads wait for the next frame.
     std::vector<Pending> batch = std::move(pending_);
     pending_.clear();
-    for (Pending& p : batch) {
-        ResourceRequestBase& r = *p.request;
-        r.done_ = true;
-        if (r.released_) continue;
-        r.resolved_ = p.byAddress ? AddressToPath(r.path_) : r.path_;
-        if (r.resolved_.empty()) {
-            Log::Error("No asset has the address \"" + r.path_ + "\".");
-            continue;
-        }
-        r.asset_ = Acquire(r.kind_, r.resolved_, false);
-        if (r.asset_) ++entries_[{r.kind_, r.resolved_}].handles;
+    for (Pending& p : batch) Complete(p);
+}
+
+void ResourceCache::Complete(Pending& p) {
+    ResourceRequestBase& r = *p.request;
+    r.done_ = true;
+    if (r.released_) return;
+    r.resolved_ = p.byAddress ? AddressToPath(r.path_) : r.path_;
+    if (r.resolved_.empty()) {
+        Log::Error("No asset has the address \"" + r.path_ + "\".");
+        return;
     }
+    r.asset_ = Acquire(r.kind_, r.resolved_, false);
+    if (r.asset_) ++entries_[{r.kind_, r.resolved_}].handles;
+}
+
+void ResourceCache::WaitForCompletion(ResourceRequestBase& request) {
+    auto it = std::find_if(pending_.begin(), pending_.end(),
+                           [&](const Pending& p) { return p.request.get() == &request; });
+    if (it == pending_.end()) return;
+    Pending p = std::move(*it);
+    pending_.erase(it);
+    Complete(p);
 }
 
 void ResourceCache::Release(ResourceRequestBase& r) {

@@ -30,6 +30,8 @@ public:
     // resident: kept for the engine's life, as Load keeps it; otherwise only for handles.
     std::shared_ptr<void> Acquire(std::type_index kind, const std::string& path, bool resident);
     void Queue(std::shared_ptr<ResourceRequestBase> request, bool byAddress);
+    // Completes a queued request now; nothing for one already done.
+    void WaitForCompletion(ResourceRequestBase& request);
     void Release(ResourceRequestBase& request);
     void UnloadUnused();
     std::string PathOf(const void* key) const;
@@ -52,6 +54,7 @@ private:
     };
     using Key = std::pair<std::type_index, std::string>;
 
+    void Complete(Pending& p);
     std::shared_ptr<void> LoadDataAsset(const std::string& path, bool resident);
     void LoadAddressTable();
 

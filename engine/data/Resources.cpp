@@ -34,6 +34,11 @@ void Resources::Queue(std::shared_ptr<ResourceRequestBase> request, bool byAddre
         cache->Queue(std::move(request), byAddress);
 }
 
+void Resources::WaitForCompletion(const std::shared_ptr<ResourceRequestBase>& handle) {
+    if (!handle) return;
+    if (ResourceCache* cache = ResourceCache::Current()) cache->WaitForCompletion(*handle);
+}
+
 void Resources::Release(const std::shared_ptr<ResourceRequestBase>& handle) {
     if (!handle) return;
     if (ResourceCache* cache = ResourceCache::Current()) cache->Release(*handle);

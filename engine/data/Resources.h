@@ -57,6 +57,9 @@ public:
         Queue(request, true);
         return request;
     }
+    // Completes the handle's load in this call instead of at the next frame: the caller waits
+    // for the file to be read. Nothing happens for a handle that is already done.
+    static void WaitForCompletion(const std::shared_ptr<ResourceRequestBase>& handle);
     // Ends the handle's hold on its asset. An asset loaded only through handles is unloaded
     // when the last one is released; one that Load returned stays loaded.
     static void Release(const std::shared_ptr<ResourceRequestBase>& handle);

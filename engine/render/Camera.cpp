@@ -25,7 +25,8 @@ void Camera::Reflect(TypeBuilder<Camera>& b) {
         .Field("aspect", &Camera::aspect_)
         .Field("depth", &Camera::depth_)
         .Field("backgroundColor", &Camera::backgroundColor_)
-        .Field("cullingMask", &Camera::cullingMask_);
+        .Field("cullingMask", &Camera::cullingMask_)
+        .Field("rendersToImage", &Camera::rendersToImage_);
 }
 
 void Camera::OnEnable() {
@@ -47,12 +48,13 @@ const std::vector<Camera*>& Camera::allCameras() {
 Camera* Camera::main() {
     for (Camera* c : Cameras())
         if (c->CompareTag("MainCamera")) return c;
-    if (!Cameras().empty()) return Cameras().front();
+    for (Camera* c : Cameras())
+        if (!c->rendersToImage()) return c;
     // While a template is still being woken its camera may not be enabled yet.
     for (Camera* c : Object::FindObjectsOfType<Camera>())
         if (c->enabled() && c->CompareTag("MainCamera")) return c;
     for (Camera* c : Object::FindObjectsOfType<Camera>())
-        if (c->enabled()) return c;
+        if (c->enabled() && !c->rendersToImage()) return c;
     return nullptr;
 }
 

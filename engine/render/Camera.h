@@ -7,12 +7,15 @@
 // An orthographic camera looking down the z axis. orthographicSize is half the view's height in
 // world units; the width follows the aspect ratio (the screen's unless set). Screen points are
 // pixels from the bottom left; their z is the distance in front of the camera. The camera's own
-// rotation is not applied.
+// rotation is not applied. A camera that renders to an image draws nothing on the screen by
+// itself: a RawImage showing it draws its view into the image's rectangle, in the UI's order,
+// without a background.
 class Camera : public Component {
 public:
     ~Camera() override;
 
-    // The first enabled camera tagged "MainCamera", else the first enabled camera.
+    // The first enabled camera tagged "MainCamera", else the first enabled camera that draws on
+    // the screen.
     static Camera* main();
     static const std::vector<Camera*>& allCameras();
 
@@ -28,6 +31,8 @@ public:
     void SetBackgroundColor(Color c) { backgroundColor_ = c; }
     int cullingMask() const { return cullingMask_; }
     void SetCullingMask(int mask) { cullingMask_ = mask; }
+    bool rendersToImage() const { return rendersToImage_; }
+    void SetRendersToImage(bool value) { rendersToImage_ = value; }
 
     int pixelWidth() const;
     int pixelHeight() const;
@@ -53,5 +58,6 @@ private:
     float depth_ = -1;
     Color backgroundColor_{0.19215687f, 0.3019608f, 0.4745098f, 1};
     int cullingMask_ = -1;
+    bool rendersToImage_ = false;
     bool registered_ = false;
 };

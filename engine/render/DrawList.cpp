@@ -69,3 +69,14 @@ void DrawList::AddTriangles(const Texture2D* texture, const RenderVertex* vertic
         c.indexCount += 3;
     }
 }
+
+void DrawList::MultiplyColors(size_t firstVertex, Color32 m) {
+    if (m == Color32{255, 255, 255, 255}) return;
+    auto mul = [](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
+    };
+    for (size_t i = firstVertex; i < vertices_.size(); ++i) {
+        Color32& c = vertices_[i].color;
+        c = {mul(c.r, m.r), mul(c.g, m.g), mul(c.b, m.b), mul(c.a, m.a)};
+    }
+}

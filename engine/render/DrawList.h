@@ -33,12 +33,18 @@ public:
 
     // Triangles after this are cut to the rectangle; nullptr stops clipping.
     void SetClip(const Rect* clip);
+    // The rectangle in effect, null when none.
+    const Rect* clip() const { return clipped_ ? &clip_ : nullptr; }
     // Four vertices (a quad, drawn as 0-1-2 and 0-2-3) to fill in.
     RenderVertex* AddQuad(const Texture2D* texture);
     // A convex polygon drawn as a fan from its first vertex.
     RenderVertex* AddFan(const Texture2D* texture, int vertexCount);
     void AddTriangles(const Texture2D* texture, const RenderVertex* vertices, int vertexCount,
                       const int* indices, int indexCount);
+
+    // Tints every vertex from that one on (a picture drawn into the list that fades with its
+    // canvas group).
+    void MultiplyColors(size_t firstVertex, Color32 multiply);
 
     const std::vector<RenderVertex>& vertices() const { return vertices_; }
     const std::vector<int>& indices() const { return indices_; }

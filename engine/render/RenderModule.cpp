@@ -69,7 +69,7 @@ void RenderModule::CaptureNextFrame(std::string file) {
 void RenderModule::DrawWorld(Color& clear) {
     std::vector<Camera*> cameras;
     for (Camera* c : Camera::allCameras())
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
+        if (c->isActiveAndEnabled() && !c->rendersToImage()) cameras.push_back(c);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     clear = cameras.empty() ? Color::black() : cameras.front()->backgroundColor();
@@ -78,31 +78,33 @@ void RenderModule::DrawWorld(Color& clear) {
     for (SpriteMask* m : SpriteMask::enabledMasks())
         if (m->isActiveAndEnabled()) masks_.push_back(m->WorldOutline());
 
+    for (Camera* cam : cameras)
+        DrawCameraView(*cam, cam->worldView(), cam->WorldToDrawMatrix(), cam->pixelsPerUnit());
+}
+
+void RenderModule::DrawCameraView(const Camera& cam, Rect view, const Matrix2D& worldToDraw,
+                                  float pixelsPerUnit) {
     // A renderer's callbacks may enable or disable others; walk a copy.
     renderers_.assign(Renderer::enabledRenderers().begin(), Renderer::enabledRenderers().end());
-    const auto& renderers = renderers_;
-    for (Camera* cam : cameras) {
-        Rect view = cam->worldView();
-        int mask = cam->cullingMask();
-        items_.clear();
-        for (Renderer* r : renderers) {
-            if (r->IsDestroyed()) continue;
-            r->PrepareDraw();
-            if (!r->HasContent()) continue;
-            int layer = r->gameObject()->layer();
-            if (layer >= 0 && layer < 32 && !(mask & (1 << layer))) continue;
-            if (!Overlaps(r->WorldBounds(), view)) continue;
-            items_.push_back({SortKey(*r), r->enableSequence(), r});
-        }
-        std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-            return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
-        });
-        WorldDrawContext ctx(list_, cam->WorldToDrawMatrix(), cam->pixelsPerUnit(), masks_);
-        for (const Item& item : items_) {
-            EngineCore::Guard(item.renderer, "drawing", [&] { item.renderer->Draw(ctx); });
-        }
-        stats_.renderersDrawn += static_cast<int>(items_.size());
+    int mask = cam.cullingMask();
+    items_.clear();
+    for (Renderer* r : renderers_) {
+        if (r->IsDestroyed()) continue;
+        r->PrepareDraw();
+        if (!r->HasContent()) continue;
+        int layer = r->gameObject()->layer();
+        if (layer >= 0 && layer < 32 && !(mask & (1 << layer))) continue;
+        if (!Overlaps(r->WorldBounds(), view)) continue;
+        items_.push_back({SortKey(*r), r->enableSequence(), r});
     }
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
+    });
+    WorldDrawContext ctx(list_, worldToDraw, pixelsPerUnit, masks_);
+    for (const Item& item : items_) {
+        EngineCore::Guard(item.renderer, "drawing", [&] { item.renderer->Draw(ctx); });
+    }
+    stats_.renderersDrawn += static_cast<int>(items_.size());
 }
 
 void RenderModule::OnDraw() {

@@ -8,6 +8,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 
+class Camera;
+
 // Draws every frame (step 7): the world through each camera (lowest depth first), then the
 // passes laid over it (the UI canvases, then the immediate-mode overlay), and hands the
 // triangles to the back end. Frames can be captured as pixels or saved as PNG.
@@ -28,6 +30,12 @@ public:
     bool captureDone() const { return captureDone_; }
     // The last captured frame (empty until one was taken or when reading it failed).
     const FrameImage& lastCapture() const { return capture_; }
+
+    // Draws the world as the camera sees it into the frame being drawn: view is the world
+    // rectangle shown and worldToDraw maps it to draw pixels (from the top left). How a camera
+    // that renders to an image lands in its RawImage; call it only from a drawing pass.
+    void DrawCameraView(const Camera& camera, Rect view, const Matrix2D& worldToDraw,
+                        float pixelsPerUnit);
 
     RenderBackend& backend() { return *backend_; }
     const DrawList& drawList() const { return list_; }

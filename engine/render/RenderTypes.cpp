@@ -3,6 +3,7 @@
 #include "engine/data/Reflect.h"
 
 #include "engine/core/EngineCore.h"
+#include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/RenderModule.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -31,6 +33,7 @@ constexpr int kOverlayPassOrder = 1000;
 }
 
 void RegisterRenderTypes(TypeRegistry& r) {
+    r.Register<Material::FloatProperty>("Material.FloatProperty");
     r.Register<Material>("Material");
     r.Register<Renderer>("Renderer");
     r.Register<Camera>("Camera");
@@ -87,6 +90,11 @@ void RegisterRenderTypes(TypeRegistry& r) {
 
 RenderModule* InstallRenderer(EngineCore& engine, std::unique_ptr<RenderBackend> backend) {
     Font::SetFontsFolder(engine.settings().assetsDir + "/Fonts");
+    std::string layers = engine.settings().assetsDir + "/Settings/SortingLayers.json";
+    std::string problem;
+    if (std::filesystem::exists(layers) && !SortingLayer::LoadLayers(layers, problem))
+        Log::Error("Sorting layers \"" + layers + "\" " + problem +
+                   "; drawing on \"Default\" alone.");
     if (!backend) backend = std::make_unique<HeadlessRenderBackend>();
     RenderModule* module = engine.AddModule(std::make_unique<RenderModule>(std::move(backend)));
     auto overlay = std::make_shared<ImGuiOverlay>();

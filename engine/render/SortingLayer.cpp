@@ -1,7 +1,11 @@
 #include "engine/render/SortingLayer.h"
 
 #include <algorithm>
+#include <fstream>
 #include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
@@ -31,6 +35,36 @@ void SortingLayer::SetLayers(std::vector<std::string> names) {
         names.insert(names.begin(), "Default");
     Layers() = std::move(names);
     Reported().clear();
+}
+
+bool SortingLayer::LoadLayers(const std::string& file, std::string& problem) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        problem = "cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    nlohmann::json json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        problem = "is not a JSON object";
+        return false;
+    }
+    auto list = json.find("layers");
+    if (list == json.end() || !list->is_array()) {
+        problem = "has no \"layers\" array";
+        return false;
+    }
+    std::vector<std::string> names;
+    for (const auto& name : *list) {
+        if (!name.is_string() || name.get_ref<const std::string&>().empty()) {
+            problem = "names a layer that is not a non-empty text";
+            return false;
+        }
+        names.push_back(name.get<std::string>());
+    }
+    SetLayers(std::move(names));
+    return true;
 }
 
 const std::vector<std::string>& SortingLayer::layers() {

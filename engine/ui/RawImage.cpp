@@ -1,10 +1,16 @@
 #include "engine/ui/RawImage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Transform.h"
+#include "engine/data/DataCodecs.h"
 #include "engine/data/Reflect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
@@ -38,7 +44,7 @@ struct RectField {
 }  // namespace
 
 void RawImage::Reflect(TypeBuilder<RawImage>& b) {
-    b.Base<Graphic>().Field("texture", &RawImage::texture_);
+    b.Base<Graphic>().Field("texture", &RawImage::texture_).Field("camera", &RawImage::camera_);
     FieldInfo f;
     f.name = "uvRect";
     f.type = typeid(Rect);
@@ -67,9 +73,66 @@ void RawImage::SetNativeSize() {
     rt->SetSizeDelta({preferredWidth(), preferredHeight()});
 }
 
+void RawImage::Awake() {
+    Graphic::Awake();
+    if (camera_) camera_->SetRendersToImage(true);
+}
+
+void RawImage::SetCamera(Camera* camera) {
+    camera_ = camera;
+    if (camera) camera->SetRendersToImage(true);
+}
+
+Rect RawImage::CameraView() const {
+    RectTransform* rt = rectTransform();
+    if (!camera_ || !rt) return {};
+    Rect r = rt->rect();
+    if (r.width <= 0 || r.height <= 0) return {};
+    Vector3 p = camera_->transform()->position();
+    float h = 2 * camera_->orthographicSize(), w = h * r.width / r.height;
+    return {p.x - w / 2, p.y - h / 2, w, h};
+}
+
+void RawImage::PopulateCamera(UiDrawContext& ctx) {
+    RenderModule* render = RenderModule::Current();
+    if (!render || !camera_->isActiveAndEnabled()) return;
+    Rect r = rectTransform()->rect();
+    Rect view = CameraView();
+    if (view.width <= 0 || view.height <= 0) return;
+    // The view's world rectangle onto the image's own rectangle, then on to draw pixels.
+    float sx = r.width / view.width, sy = r.height / view.height;
+    Matrix2D viewToLocal{sx, 0, 0, sy, r.x - view.x * sx, r.y - view.y * sy};
+    Matrix2D worldToDraw = ctx.localToDraw() * viewToLocal;
+
+    DrawList& list = ctx.list();
+    // The rectangle on the screen, in draw pixels (from the top left), inside any clip in force.
+    Rect onScreen = rectTransform()->worldRect();
+    Rect clip{onScreen.x, static_cast<float>(list.height()) - onScreen.yMax(), onScreen.width,
+              onScreen.height};
+    const Rect* outer = list.clip();
+    Rect saved = outer ? *outer : Rect{};
+    bool wasClipped = outer != nullptr;
+    if (wasClipped) {
+        float x0 = std::max(clip.x, saved.x), y0 = std::max(clip.y, saved.y);
+        float x1 = std::min(clip.xMax(), saved.xMax()), y1 = std::min(clip.yMax(), saved.yMax());
+        clip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+    if (clip.width <= 0 || clip.height <= 0) return;
+    list.SetClip(&clip);
+    size_t first = list.vertices().size();
+    float ppu = std::fabs(worldToDraw.Determinant());
+    render->DrawCameraView(*camera_, view, worldToDraw, std::sqrt(ppu));
+    list.MultiplyColors(first, ctx.Final(color_));
+    list.SetClip(wasClipped ? &saved : nullptr);
+}
+
 void RawImage::Populate(UiDrawContext& ctx) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
+    if (camera_) {
+        PopulateCamera(ctx);
+        return;
+    }
     Rect r = rt->rect();
     const Texture2D* tex = texture_.get();
     Rect uv = uvRect_;

@@ -23,6 +23,8 @@ public:
     void AddConvex(const Texture2D* texture, const UiVertex* vertices, int count);
     Color32 Final(Color c) const { return Color32::From(c * multiply_); }
     const Matrix2D& localToDraw() const { return localToDraw_; }
+    // For graphics that draw more than quads and fans (a camera's view in a RawImage).
+    DrawList& list() const { return list_; }
 
 private:
     DrawList& list_;

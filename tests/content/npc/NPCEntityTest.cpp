@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContactCase{"Rocket", "Rocket", 8, RigidbodyType2D::Dynamic, {}, false},
         ContactCase{"Trampoline", "Trampoline", 8, RigidbodyType2D::Static, {}, false},
         ContactCase{"Bullet", "Bullet", 8, RigidbodyType2D::Dynamic, {}, false},
+        ContactCase{"Pellet", "Pellet", 8, RigidbodyType2D::Dynamic, {}, false},
         ContactCase{"Enemy", "Enemy", 8, RigidbodyType2D::Dynamic, DeathCause::OtherEnemy, false},
         ContactCase{"Crate", "DynamicPhysicalObject", 8, RigidbodyType2D::Dynamic,
                     DeathCause::OtherObject, true},

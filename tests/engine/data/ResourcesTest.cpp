@@ -130,6 +130,29 @@ TEST_F(ResourcesTest, AddressLoadsCompleteOnALaterFrameAndReleaseUnloads) {
     EXPECT_FALSE(broken->asset());
 }
 
+TEST_F(ResourcesTest, WaitingForAnAddressLoadCompletesItInTheCallAndReleaseStillUnloads) {
+    auto handle = Resources::LoadAssetAsync<Stats>("SoloData");
+    Resources::WaitForCompletion(handle);
+    ASSERT_TRUE(handle->isDone());
+    ASSERT_TRUE(handle->asset());
+    EXPECT_EQ(handle->asset()->level, 9);
+    std::weak_ptr<Stats> loaded = handle->asset();
+
+    // Done is done: the next frame and a second wait change nothing.
+    t.Step();
+    Resources::WaitForCompletion(handle);
+    EXPECT_EQ(handle->asset(), loaded.lock());
+    Resources::Release(handle);
+    EXPECT_TRUE(loaded.expired());
+
+    auto unknown = Resources::LoadAssetAsync<Stats>("NoSuchAddress");
+    Resources::WaitForCompletion(unknown);
+    EXPECT_TRUE(unknown->isDone());
+    EXPECT_FALSE(unknown->asset());
+    EXPECT_TRUE(t.logs().Contains(LogLevel::Error, "No asset has the address \"NoSuchAddress\""));
+    Resources::WaitForCompletion(nullptr);
+}
+
 TEST_F(ResourcesTest, OtherAreasRegisterLoadersForTheirAssetKinds) {
     TypeRegistry::Instance().Register<Lettering>("Tests.Lettering");
     Resources::RegisterLoader<Glyph>([](const std::string& path) -> std::shared_ptr<Glyph> {

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -60,6 +62,37 @@ TEST_F(WorldDrawingTest, AnUnknownSortingLayerIsReportedOnceAndDrawsOnDefault) {
     Capture();
     EXPECT_EQ(t.logs().Count("Unknown sorting layer \"Nowhere\""), 1);
     EXPECT_TRUE(Near(PixelAt(render->lastCapture(), {0, 0}), kRed));
+}
+
+TEST_F(WorldDrawingTest, SortingLayersComeFromASettingsFileAndABadOneChangesNothing) {
+    TempDir dir;
+    auto file = [&](const char* name, const char* text) {
+        std::string path = (dir.path() / name).string();
+        std::ofstream(path) << text;
+        return path;
+    };
+    std::string problem;
+    ASSERT_TRUE(SortingLayer::LoadLayers(file("good.json", R"({"layers": ["Back", "AlwaysTop"]})"),
+                                         problem));
+    EXPECT_EQ(SortingLayer::layers(), (std::vector<std::string>{"Default", "Back", "AlwaysTop"}));
+    EXPECT_EQ(SortingLayer::GetLayerValueFromName("AlwaysTop"), 2);
+
+    const std::pair<const char*, const char*> bad[] = {
+        {"[1, 2]", "is not a JSON object"},
+        {R"({"layer": []})", "has no \"layers\" array"},
+        {R"({"layers": ["Front", 3]})", "names a layer that is not a non-empty text"},
+        {R"({"layers": [""]})", "names a layer that is not a non-empty text"},
+    };
+    EXPECT_FALSE(SortingLayer::LoadLayers((dir.path() / "missing.json").string(), problem));
+    EXPECT_EQ(problem, "cannot be read");
+    for (const auto& [text, expected] : bad) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(SortingLayer::LoadLayers(file("bad.json", text), problem));
+        EXPECT_EQ(problem, expected);
+        EXPECT_EQ(SortingLayer::layers().size(), 3u);
+    }
+    EXPECT_FALSE(SortingLayer::LoadLayers(file("broken.json", "{\"layers\": ["), problem));
+    EXPECT_EQ(problem, "is not a JSON object");
 }
 
 TEST_F(WorldDrawingTest, SpritesFollowTheirTransformFlipAndSize) {

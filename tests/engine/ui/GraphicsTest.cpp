@@ -1,4 +1,7 @@
+#include "engine/render/Camera.h"
+#include "engine/render/FlatShape.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
@@ -127,6 +130,69 @@ TEST_F(GraphicsTest, RawImagesShowTheirUvRectAndRepeat) {
     const FrameImage& moved = Capture();
     EXPECT_TRUE(Near(PixelAt(moved, 200, 480), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(PixelAt(moved, 340, 480), kRed));
+}
+
+// A camera that renders to an image: what it sees lands in the RawImage's rectangle, in the UI's
+// order and cut to it, faded with its canvas group; it draws nothing on the screen by itself.
+TEST_F(GraphicsTest, ACameraShownInARawImageDrawsIntoItsRectangleOnly) {
+    // A green square of 1 x 1 world units far from everything, and a camera 2 units tall on it.
+    FlatShapeDef def;
+    def.width = def.height = 100;
+    GameObject* thing = GameObject::Create("Thing");
+    thing->transform()->SetPosition({500, 0, 0});
+    auto* sprite = thing->AddComponent<SpriteRenderer>();
+    sprite->SetSprite(Sprite::CreateShape(def, {0.5f, 0.5f}, 100));
+    sprite->SetColor(Color::green());
+    GameObject* camGo = GameObject::Create("PictureCamera");
+    camGo->transform()->SetPosition({500, 0, -10});
+    auto* camera = camGo->AddComponent<Camera>();
+    camera->SetOrthographicSize(1);
+    camera->SetBackgroundColor(Color::blue());
+
+    // A 200 x 100 image on the screen's centre (pixels 170..370 x, 430..530 y): the view is
+    // 4 x 2 units, so the square fills its middle 50 x 50 pixels.
+    RectTransform* rt =
+        MakeRect("Picture", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100});
+    auto* group = rt->gameObject()->AddComponent<CanvasGroup>();
+    auto* raw = rt->gameObject()->AddComponent<RawImage>();
+    raw->SetCamera(camera);
+    EXPECT_TRUE(camera->rendersToImage());
+    EXPECT_EQ(Camera::main(), nullptr) << "a picture camera is never the main one";
+    Rect view = raw->CameraView();
+    EXPECT_FLOAT_EQ(view.width, 4);
+    EXPECT_FLOAT_EQ(view.height, 2);
+
+    const FrameImage& frame = Capture();
+    EXPECT_TRUE(Near(PixelAt(frame, 270, 480), {0, 255, 0, 255}))
+        << Describe(PixelAt(frame, 270, 480));
+    EXPECT_TRUE(Near(PixelAt(frame, 290, 500), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(frame, 300, 480), kClear)) << "no background: the canvas shows";
+    EXPECT_TRUE(Near(PixelAt(frame, 100, 480), kClear));
+
+    // Moved to the image's edge, the square is cut at the rectangle.
+    camGo->transform()->SetPosition({498.5f, 0, -10});
+    const FrameImage& cut = Capture();
+    EXPECT_TRUE(Near(PixelAt(cut, 360, 480), {0, 255, 0, 255})) << Describe(PixelAt(cut, 360, 480));
+    EXPECT_TRUE(Near(PixelAt(cut, 380, 480), kClear)) << Describe(PixelAt(cut, 380, 480));
+
+    camGo->transform()->SetPosition({500, 0, -10});
+    group->SetAlpha(0.5f);
+    Color32 half = PixelAt(Capture(), 270, 480);
+    EXPECT_TRUE(Near(half, {0, 128, 0, 255})) << Describe(half);
+
+    // Scaled with its element, the picture shrinks with it.
+    group->SetAlpha(1);
+    rt->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    const FrameImage& small = Capture();
+    EXPECT_TRUE(Near(PixelAt(small, 270, 480), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(PixelAt(small, 290, 480), kClear)) << Describe(PixelAt(small, 290, 480));
+
+    // A camera drawing on the screen again shows the same world where it is.
+    raw->SetEnabled(false);
+    camera->SetRendersToImage(false);
+    EXPECT_EQ(Camera::main(), camera);
+    Color32 full = PixelAt(Capture(), 270, 480);
+    EXPECT_TRUE(Near(full, {0, 255, 0, 255})) << Describe(full);
 }
 
 TEST_F(GraphicsTest, TextsWrapAlignAndFitTheirBox) {

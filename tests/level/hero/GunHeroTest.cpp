@@ -15,6 +15,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "foundation/events/GameActions.h"
 #include "level/hero/ArkebuzManAnimations.h"
 #include "level/hero/CharacterBulletShoot.h"
 #include "level/hero/CharacterShotgunShoot.h"
@@ -172,7 +173,6 @@ TEST_P(ArquebusFanTest, FiresAnOddFanAroundTheAim) {
     shotgun->bulletsCount = c.count;
     shotgun->bulletsSpread = c.spread;
     const Vector3 aim{0.6f, 0.8f, 0};
-    HapticsService::ResetForTests();
     Volley(shotgun, aim);
     ASSERT_EQ(HapticsService::Pulses().size(), 1u);
     EXPECT_EQ(HapticsService::Pulses()[0].kind, HapticsService::Feedback::MediumImpact);
@@ -226,20 +226,20 @@ TEST_F(GunHeroTest, TwoShootEventsInOnePlayGiveOneVolleyAndOneShot) {
 
 TEST_F(GunHeroTest, APelletKillsOneEnemyAndDiesByThatContact) {
     CharacterShotgunShoot* shotgun = OnePelletHero();
-    for (const char* name : {"Enemy1", "Enemy2"}) {
-        float x = name[5] == '1' ? 0 : 1.0f;
-        GameObject* enemy =
-            Block(name, {x, shotgun->shootPoint->position().y}, {0.6f, 1.6f}, kEnemyLayer);
-        enemy->AddComponent<Rigidbody2D>()->SetGravityScale(0);
-        enemy->AddComponent<StandardEnemy>();
-    }
+    float feet = shotgun->shootPoint->position().y - 1.4f;  // the pellet meets their chests
+    Block("Ground", {0, feet - 0.5f}, {12, 1}, 0);
+    std::vector<std::string> killed;
+    std::vector<DeathCause> causes;
+    GameActions::OnSpecificEnemyDie.Add([&](EnemyController* e) { killed.push_back(e->name()); });
+    GameActions::OnEnemyDeath.Register([&](DeathCause cause) { causes.push_back(cause); });
+    for (auto [name, x] : {std::pair{"Enemy1", 0.0f}, std::pair{"Enemy2", 1.2f}})
+        world.Spawn("Prefabs/Characters/Enemies/StandardEnemy", {x, feet})->SetName(name);
     Volley(shotgun, {1, 0, 0});
     ASSERT_EQ(ArkebuzBulletBehavior::BULLETS_EXISTS, 1);
     EXPECT_TRUE(StepUntilPelletsAreGone());
     world.t.StepSeconds(0.5);
-    EXPECT_EQ(world.t.logs().Count("StandardEnemy.OnBulletHit on 'Enemy1'"), 1)
-        << world.t.logs().Dump();
-    EXPECT_EQ(world.t.logs().Count("StandardEnemy.OnBulletHit on 'Enemy2'"), 0);
+    EXPECT_EQ(killed, (std::vector<std::string>{"Enemy1"}));
+    EXPECT_EQ(causes, (std::vector<DeathCause>{DeathCause::Bullet}));
 }
 
 TEST_F(GunHeroTest, APelletCutsARopeAndFliesOn) {
