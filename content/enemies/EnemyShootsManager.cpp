@@ -23,15 +23,18 @@ bool EnemyShootsManager::CheckIsMissShoot() const {
     return (shootsCount - firstMissShootsCount) % hitTargetFrequency != 0;
 }
 
+// The timer sums frame times; a sum that falls a hair short of a mark still reaches it, so the
+// turns keep their frames instead of slipping one frame later every cycle.
 void EnemyShootsManager::Update() {
     if (enemys.empty() || !shootTarget) return;
     enemyMoveTimer += Time::deltaTime();
-    if (enemyMoveTimer >= enemyMoveFrequencyTime) {
+    if (enemyMoveTimer + kTimerSlack >= enemyMoveFrequencyTime) {
         ShootNext();
         enemyMoveTimer = 0;
         canPrepareNext = true;
     }
-    if (enemyMoveTimer >= enemyMoveFrequencyTime - enemyPrepareTime && canPrepareNext) {
+    if (enemyMoveTimer + kTimerSlack >= enemyMoveFrequencyTime - enemyPrepareTime &&
+        canPrepareNext) {
         PrepareNext();
         canPrepareNext = false;
     }

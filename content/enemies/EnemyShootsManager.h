@@ -13,6 +13,7 @@ class EnemyBaseShootingBehavior;
 class EnemyShootsManager : public MonoBehaviour {
 public:
     static inline Ref<EnemyShootsManager> instance;
+    static constexpr float kTimerSlack = 1e-4f;
 
     float enemyMoveFrequencyTime = 3;
     float enemyPrepareTime = 1.2f;

@@ -170,21 +170,21 @@ TEST_F(ExplosivesTest, ADisabledCrateStillBreaksWhenToldAndShakesOnlyWithParticl
     UserPreferences::instance()->playerData.vibration = true;
     auto* crate = Spawn("Prefabs/Props/DestructibleBox", {0, 0})->GetComponent<DestructibleBox>();
     crate->EnableDestruction(false);
-    HapticsService::ResetForTests();
+    size_t before = HapticsService::Pulses().size();
     crate->DestroyBox();
     crate->DestroyBox();
     Steps(1);
     EXPECT_EQ(broken, 1);
-    ASSERT_EQ(HapticsService::Pulses().size(), 1u);
-    EXPECT_EQ(HapticsService::Pulses()[0].kind, HapticsService::Feedback::HeavyImpact);
+    ASSERT_EQ(HapticsService::Pulses().size(), before + 1);
+    EXPECT_EQ(HapticsService::Pulses().back().kind, HapticsService::Feedback::HeavyImpact);
 
     auto* plain = Spawn("Prefabs/Props/DestructibleBox", {3, 0})->GetComponent<DestructibleBox>();
     plain->destructionParticles = nullptr;
-    HapticsService::ResetForTests();
+    before = HapticsService::Pulses().size();
     plain->DestroyBox();
     Steps(1);
     EXPECT_EQ(broken, 2);
-    EXPECT_TRUE(HapticsService::Pulses().empty());
+    EXPECT_EQ(HapticsService::Pulses().size(), before);
 }
 
 TEST_F(ExplosivesTest, TwoBulletsInOneStepBreakACrateOnce) {
