@@ -14,4 +14,5 @@ void RegisterGameTypes(TypeRegistry& registry) {
     RegisterContentTypes(registry);
     RegisterFrontendTypes(registry);
     RegisterServicesTypes(registry);
+    InstallServicesHooks();
 }

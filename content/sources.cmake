@@ -1,4 +1,3 @@
-# Sources of content/: each capability folder lists its own, relative to the repository root.
-foreach(folder ${ZQ_CONTENT_FOLDERS})
-  include(${CMAKE_SOURCE_DIR}/content/${folder}/sources.cmake OPTIONAL)
-endforeach()
+# Sources of content/: its registration, then each capability folder's own list.
+list(APPEND GAME_SOURCES content/ContentTypes.cpp)
+zq_add_folders(content ${ZQ_CONTENT_FOLDERS})

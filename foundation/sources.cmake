@@ -1,4 +1,3 @@
-# Sources of foundation/: each capability folder lists its own, relative to the repository root.
-foreach(folder ${ZQ_FOUNDATION_FOLDERS})
-  include(${CMAKE_SOURCE_DIR}/foundation/${folder}/sources.cmake OPTIONAL)
-endforeach()
+# Sources of foundation/: its registration, then each capability folder's own list.
+list(APPEND GAME_SOURCES foundation/FoundationTypes.cpp)
+zq_add_folders(foundation ${ZQ_FOUNDATION_FOLDERS})

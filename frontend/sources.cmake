@@ -1,4 +1,3 @@
-# Sources of frontend/: each capability folder lists its own, relative to the repository root.
-foreach(folder ${ZQ_FRONTEND_FOLDERS})
-  include(${CMAKE_SOURCE_DIR}/frontend/${folder}/sources.cmake OPTIONAL)
-endforeach()
+# Sources of frontend/: its registration, then each capability folder's own list.
+list(APPEND GAME_SOURCES frontend/FrontendTypes.cpp)
+zq_add_folders(frontend ${ZQ_FRONTEND_FOLDERS})

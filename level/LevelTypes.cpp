@@ -2,14 +2,12 @@
 
 #include "engine/data/Reflect.h"
 
-#include "frontend/skins/SkinsManager.h"
 #include "level/bonus/BonusTypes.h"
 #include "level/boot/LoadingSceneController.h"
 #include "level/data/BaseGameModeData.h"
 #include "level/data/GameModeData.h"
 #include "level/data/GameModeDataManager.h"
 #include "level/data/InfinityGameModeData.h"
-#include "level/data/LevelData.h"
 #include "level/data/WorldData.h"
 #include "level/data/WorldVisuals.h"
 #include "level/data/WorldsVisuals.h"
@@ -22,11 +20,6 @@
 #include "level/tutorial/TutorialTypes.h"
 
 void RegisterLevelTypes(TypeRegistry& registry) {
-    registry.RegisterEnum<GameMode>({{"Non", GameMode::Non},
-                                     {"Prehistory", GameMode::Prehistory},
-                                     {"MiddleAge", GameMode::MiddleAge},
-                                     {"Count", GameMode::Count}});
-    registry.Register<LevelData>("LevelData");
     registry.Register<WorldData>("WorldData");
     registry.Register<WorldVisuals>("WorldVisuals");
     registry.Register<WorldsVisuals>("WorldsVisuals");
@@ -38,7 +31,6 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     registry.Register<LvlStatusListSerializable>("LvlStatusListSerializable");
     registry.Register<GameProgress>("GameProgress");
     registry.Register<LoadingSceneController>("LoadingSceneController");
-    registry.Register<Skins::SkinsManager>("Skins.SkinsManager");
     RegisterLevelInputTypes(registry);
     RegisterHeroTypes(registry);
     RegisterHudTypes(registry);

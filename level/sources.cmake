@@ -1,4 +1,3 @@
-# Sources of level/: each capability folder lists its own, relative to the repository root.
-foreach(folder ${ZQ_LEVEL_FOLDERS})
-  include(${CMAKE_SOURCE_DIR}/level/${folder}/sources.cmake OPTIONAL)
-endforeach()
+# Sources of level/: its registration, then each capability folder's own list.
+list(APPEND GAME_SOURCES level/LevelTypes.cpp)
+zq_add_folders(level ${ZQ_LEVEL_FOLDERS})

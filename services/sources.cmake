@@ -1,4 +1,3 @@
-# Sources of services/: each capability folder lists its own, relative to the repository root.
-foreach(folder ${ZQ_SERVICES_FOLDERS})
-  include(${CMAKE_SOURCE_DIR}/services/${folder}/sources.cmake OPTIONAL)
-endforeach()
+# Sources of services/: its registration, then each capability folder's own list.
+list(APPEND GAME_SOURCES services/ServicesTypes.cpp)
+zq_add_folders(services ${ZQ_SERVICES_FOLDERS})

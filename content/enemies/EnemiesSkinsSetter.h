@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Core.h"
-#include "foundation/framework/PerRun.h"
+#include "engine/core/PerRun.h"
 
 class EnemyAtlasesList;
 class EnemyController;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Core.h"
-#include "foundation/framework/PerRun.h"
+#include "engine/core/PerRun.h"
 
 class Ragdoll2D;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/Core.h"
+#include "engine/core/PerRun.h"
 #include "engine/physics/LayerMask.h"
-#include "foundation/framework/PerRun.h"
 
 class AudioSource;
 class BoxCollider2D;

@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "engine/core/Core.h"
-#include "foundation/framework/PerRun.h"
-#include "level/data/GameMode.h"
+#include "engine/core/PerRun.h"
+#include "foundation/globals/GameMode.h"
 
 class Prefab;
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "content/projectiles/IBullet.h"
-#include "foundation/framework/PerRun.h"
+#include "engine/core/PerRun.h"
 
 class AudioClip;
 class AudioSource;

@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/framework/PerRun.h"
+#include "engine/core/PerRun.h"
 
 // The rocket, which nothing launches. Only the switch the level controller clears at every level
 // start stands so far; the rocket itself is still to come.

@@ -146,6 +146,8 @@ int App::Run(const AppOptions& options, const Setup& setup) {
 
     SteadyClock realClock;
     FakeClock frameClock;
+    // A headless run steps time on its own, but its dates are today's.
+    frameClock.SetCalendar(realClock.Calendar());
     Clock& clock = options.headless ? static_cast<Clock&>(frameClock) : realClock;
     EngineCore::Settings settings;
     if (!options.assetsDir.empty()) settings.assetsDir = options.assetsDir;

@@ -1,3 +1,5 @@
 #include "engine/core/BuildPaths.h"
 
-const char* DefaultAssetsDir() { return ZQ_ASSETS_DIR; }
+const char* DefaultAssetsDir() {
+    return ZQ_ASSETS_DIR;
+}

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -53,6 +54,10 @@ EngineCore::~EngineCore() {
 
 EngineCore* EngineCore::Current() {
     return current;
+}
+
+uint64_t CurrentEngineRun() {
+    return current ? current->runId() : 0;
 }
 
 EngineCore& EngineCore::Get() {

@@ -1,6 +1,7 @@
 # Sources of engine/core, relative to engine/.
 list(APPEND ENGINE_SOURCES
   core/BuildPaths.cpp
+  core/Clock.cpp
   core/Component.cpp
   core/EngineCore.cpp
   core/FieldCodec.cpp

@@ -33,6 +33,7 @@ constexpr int kOverlayPassOrder = 1000;
 }
 
 void RegisterRenderTypes(TypeRegistry& r) {
+    r.Register<Material::FloatProperty>("Material.FloatProperty");
     r.Register<Material>("Material");
     r.Register<Renderer>("Renderer");
     r.Register<Camera>("Camera");

@@ -1,19 +1,24 @@
 #pragma once
-#include "content/npc/DeathCause.h"
-#include "content/npc/EnemyController.h"
-#include "content/ragdoll/Ragdoll2D.h"
-#include "engine/core/Core.h"
 #include "foundation/framework/Action.h"
 #include "foundation/framework/Subject.h"
-#include "frontend/achievements/AchievementDefinition.h"
-#include "frontend/skins/SkinData.h"
-#include "level/data/GameMode.h"
-#include "level/data/SinglePlayerGameData.h"
+
+// Payloads of the hub; the subsystems that raise and hear an event include what they need.
+class GameObject;
+class EnemyController;
+class Ragdoll2D;
+struct AchievementDefinition;
+struct SinglePlayerGameData;
+namespace Skins {
+struct SkinData;
+}
+enum class DeathCause : int;
+enum class GameMode : int;
 
 // The game's event hub. Callbacks run their handlers in the order added; raise them only when
 // not empty (`if (GameActions::OnInput) GameActions::OnInput();`). Subjects run theirs from the
 // last registered to the first and exist from the start, so listeners and raisers may come in
-// any order. Handlers of destroyed objects are skipped and dropped.
+// any order. Handlers of destroyed objects are skipped and dropped. Every event starts empty
+// with each engine run.
 class GameActions {
 public:
     static inline constinit Action<> OnInput;
@@ -65,7 +70,4 @@ public:
     static inline constinit Action<> OnArquebuzShoot;
     static inline constinit Action<> OnSkinsButtonInGameRoomPressed;
     static inline constinit Action<> OnSkinsMenuClosed;
-
-    // Tests only: empties every event.
-    static void ResetForTests();
 };

@@ -2,13 +2,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/PerRun.h"
 #include "foundation/framework/Delegate.h"
 
 namespace Observable {
 
 // An observer list with up to three payloads. Rise calls the observers from the last registered
 // to the first. Empty observers and those whose target object has been destroyed are dropped
-// when the walk reaches them.
+// when the walk reaches them. The list belongs to one engine run: a new engine finds every
+// subject empty.
 template <class... Args>
 class Subject {
     static_assert(sizeof...(Args) <= 3, "subjects carry at most three payloads");
@@ -20,8 +22,9 @@ public:
 
     // Adds the observer unless an equal one (same target and method) is listed.
     void Register(Observer observer) {
-        if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
-            observers_.push_back(std::move(observer));
+        std::vector<Observer>& observers = *observers_;
+        if (std::find(observers.begin(), observers.end(), observer) == observers.end())
+            observers.push_back(std::move(observer));
     }
     template <class Target, class Method>
     void Register(Target* target, Method method) {
@@ -30,8 +33,9 @@ public:
 
     // Removes the first equal observer, if any.
     void Unregister(const Observer& observer) {
-        auto it = std::find(observers_.begin(), observers_.end(), observer);
-        if (it != observers_.end()) observers_.erase(it);
+        std::vector<Observer>& observers = *observers_;
+        auto it = std::find(observers.begin(), observers.end(), observer);
+        if (it != observers.end()) observers.erase(it);
     }
     template <class Target, class Method>
     void Unregister(Target* target, Method method) {
@@ -39,10 +43,10 @@ public:
     }
 
     void Rise(Args... args) {
-        if (observers_.empty()) return;
+        if (observers_->empty()) return;
         // The walk goes over the observers listed when it began: one that registers now is
         // not called, and one unregistered by an earlier observer of this raise is skipped.
-        const std::vector<Observer> listed = observers_;
+        const std::vector<Observer> listed = *observers_;
         for (size_t i = listed.size(); i-- > 0;) {
             const Observer& observer = listed[i];
             if (!observer.IsAlive()) {
@@ -53,14 +57,14 @@ public:
         }
     }
 
-    int Count() const { return static_cast<int>(observers_.size()); }
+    int Count() const { return static_cast<int>(observers_->size()); }
 
 private:
     bool IsListed(const Observer& observer) const {
-        return std::find(observers_.begin(), observers_.end(), observer) != observers_.end();
+        return std::find(observers_->begin(), observers_->end(), observer) != observers_->end();
     }
 
-    std::vector<Observer> observers_;
+    PerRun<std::vector<Observer>> observers_;
 };
 
 }  // namespace Observable

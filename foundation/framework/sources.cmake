@@ -2,7 +2,6 @@ list(APPEND GAME_SOURCES
   foundation/framework/FrameworkTypes.cpp
   foundation/framework/MotoroEngineExtensions.cpp
   foundation/framework/OrderString.cpp
-  foundation/framework/PerRun.cpp
   foundation/framework/SimpleTween.cpp
   foundation/framework/Singleton.cpp
   foundation/framework/StringFormater.cpp

@@ -12,8 +12,6 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/localization/GameLanguage.h"
-#include "services/ads/AdsController.h"
-#include "services/houseads/HouseAdsManager.h"
 
 namespace {
 constexpr const char* kGameRoomScene = "GameRoom";
@@ -25,6 +23,12 @@ Canvas* GameRoomCanvas() {
     return ui ? ui->GetComponent<Canvas>() : nullptr;
 }
 }  // namespace
+
+Globals::ServiceHooks Globals::serviceHooks_;
+
+void Globals::InstallServiceHooks(const ServiceHooks& hooks) {
+    serviceHooks_ = hooks;
+}
 
 void Globals::Awake() {
     QualitySettings::SetVSyncCount(0);
@@ -40,8 +44,7 @@ void Globals::Awake() {
 
     // The house-ads client keeps the id it is started with, so it gets the one set in the
     // content, before the language decides the id the ads-data service is told.
-    if (HouseAdsManager* houseAds = HouseAdsManager::instance())
-        houseAds->InitializeHouseAdsManager(applicationId);
+    if (serviceHooks_.startHouseAds) serviceHooks_.startHouseAds(applicationId);
 
     applicationId = GameLanguage::GetSystemLanguageForDevice() == SystemLanguage::Polish ? 82 : 83;
 }
@@ -78,7 +81,7 @@ void Globals::PrintLevel() {
 void Globals::AllowAds(bool value) {
     AdsAllowed = value;
     if (!value) {
-        if (AdsController* ads = AdsController::instance()) ads->DissmisBannerAd();
+        if (serviceHooks_.dismissBannerAd) serviceHooks_.dismissBannerAd();
     }
 }
 
@@ -89,7 +92,7 @@ void Globals::SetUIVisibility(bool value) {
 }
 
 void Globals::OnRodoConsentWithhold() {
-    if (AdsController* ads = AdsController::instance()) ads->Reconfigure(false);
+    if (serviceHooks_.reconfigureAds) serviceHooks_.reconfigureAds(false);
 }
 
 void Globals::LateUpdate() {

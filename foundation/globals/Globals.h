@@ -2,7 +2,7 @@
 #include <string>
 
 #include "foundation/framework/Singleton.h"
-#include "level/data/SinglePlayerGameData.h"
+#include "foundation/globals/SinglePlayerGameData.h"
 
 // The run's settings: the level to play next, the switches that gate ads and the level's UI,
 // the parameters of the ad, rate-app and chest-shop rules, the store links and the application
@@ -10,6 +10,15 @@
 // starts the house-ads client.
 class Globals : public Singleton<Globals> {
 public:
+    // The ads services sit above foundation; they install these at set-up
+    // (InstallServicesHooks). A hook that is not installed is skipped.
+    struct ServiceHooks {
+        void (*startHouseAds)(int applicationId) = nullptr;
+        void (*dismissBannerAd)() = nullptr;
+        void (*reconfigureAds)(bool consentGiven) = nullptr;
+    };
+    static void InstallServiceHooks(const ServiceHooks& hooks);
+
     bool UnlockAll = false;
     int applicationId = 45;
     std::string privacyPolicyLink = "https://quorbel.com/privacy-policy";
@@ -56,4 +65,7 @@ public:
 
 private:
     void ChoosePlatformLinks();
+
+    // Set-up wiring, the same for every run of the process.
+    static ServiceHooks serviceHooks_;
 };

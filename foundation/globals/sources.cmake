@@ -3,4 +3,5 @@ list(APPEND GAME_SOURCES
   foundation/globals/GameData.cpp
   foundation/globals/Globals.cpp
   foundation/globals/GlobalsTypes.cpp
+  foundation/globals/LevelData.cpp
 )

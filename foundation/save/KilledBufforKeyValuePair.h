@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/TypeRegistry.h"
-#include "level/data/GameMode.h"
+#include "foundation/globals/GameMode.h"
 
 // Kills in the current world of one age.
 struct KilledBufforKeyValuePair {

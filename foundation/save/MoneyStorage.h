@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
-#include "level/data/GameMode.h"
+#include "foundation/globals/GameMode.h"
 
 // Coins of won stages waiting, per age, for the world's last stage to pay them out.
 struct ModeMoneyStorage {

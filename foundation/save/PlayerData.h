@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
+#include "foundation/globals/GameMode.h"
+#include "foundation/save/AchievementSaveData.h"
+#include "foundation/save/CabinetSaveData.h"
 #include "foundation/save/KilledBufforKeyValuePair.h"
 #include "foundation/save/MoneyStorage.h"
 #include "foundation/save/SerializableTimeSpan.h"
-#include "frontend/achievements/AchievementSaveData.h"
-#include "frontend/cabinets/CabinetSaveData.h"
-#include "level/data/GameMode.h"
 
 // The player's lasting state, saved whole as one file. The saved keys follow the order of the
 // fields below; a new record holds the defaults of a first run.

@@ -15,10 +15,12 @@
 namespace {
 using SystemClock = std::chrono::system_clock;
 
-std::string LocalDateTimeText(SystemClock::time_point when) {
-    std::time_t t = SystemClock::to_time_t(when);
-    std::tm local{};
-    localtime_r(&t, &local);
+CalendarTime CalendarNow() {
+    return EngineCore::Get().clock().Calendar();
+}
+
+std::string LocalDateTimeText(const CalendarTime& when) {
+    const std::tm local = when.Local();
     char text[32];
     std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &local);
     return text;
@@ -41,11 +43,7 @@ const std::string& UserPreferences::DESKey() {
 }
 
 SystemClock::time_point UserPreferences::DefaultRemoteSaveDate() {
-    std::tm start{};
-    start.tm_year = 0;  // 1900
-    start.tm_mday = 1;
-    start.tm_isdst = -1;
-    return SystemClock::from_time_t(std::mktime(&start));
+    return std::chrono::sys_days{std::chrono::year{1900} / 1 / 1};
 }
 
 std::string UserPreferences::FilePath() const {
@@ -78,7 +76,7 @@ PlayerData UserPreferences::ReadLocalFile() const {
 }
 
 std::string UserPreferences::EncipheredRecord() {
-    playerData.saveDate = LocalDateTimeText(SystemClock::now());
+    playerData.saveDate = LocalDateTimeText(CalendarNow());
     return DES::EncryptToBase64(JsonUtility::ToJson(playerData), DESKey());
 }
 
@@ -171,7 +169,7 @@ void UserPreferences::TestSave() {
 }
 
 void UserPreferences::SaveRemote(const std::string& text) {
-    const auto now = SystemClock::now();
+    const auto now = CalendarNow().utc;
     const auto interval = std::chrono::duration<float>(remoteSaveInterval);
     if (!PlayGames().IsSignedIn() || now - lastRemoteSaveDate < interval) return;
     lastRemoteSaveDate = now;
@@ -187,7 +185,7 @@ void UserPreferences::WriteRemote(const std::string& text) {
         Log::Error("[SAVE GAME] Nothing to save: the save key is not set");
         return;
     }
-    const SavedGameUpdate update{"Saved game at " + LocalDateTimeText(SystemClock::now()),
+    const SavedGameUpdate update{"Saved game at " + LocalDateTimeText(CalendarNow()),
                                  playerData.totalPlayTime.ToTimeSpan()};
     PlayGames().OpenSavedGame(
         GPGSSaveName, SavedGameDataSource::ReadCacheOrNetwork,

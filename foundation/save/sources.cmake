@@ -1,5 +1,7 @@
 # Sources of foundation/save, relative to the repository root.
 list(APPEND GAME_SOURCES
+  foundation/save/AchievementSaveData.cpp
+  foundation/save/CabinetSaveData.cpp
   foundation/save/DES.cpp
   foundation/save/EncryptedFile.cpp
   foundation/save/KilledBufforKeyValuePair.cpp

@@ -1,6 +1,5 @@
 # Sources of frontend/achievements, relative to the repository root.
 list(APPEND GAME_SOURCES
-  frontend/achievements/AchievementSaveData.cpp
   frontend/achievements/AchievementsTypes.cpp
   frontend/achievements/EnemiesShotWithOneBullet.cpp
 )

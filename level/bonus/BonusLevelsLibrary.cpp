@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/Reflect.h"
+#include "foundation/globals/LevelData.h"
 #include "foundation/save/UserPreferences.h"
-#include "level/data/LevelData.h"
 
 std::shared_ptr<Prefab> BonusLevelsLibrary::GetLevelToSpawn() const {
     if (levelIndexToSpawn < 0 || levelIndexToSpawn >= static_cast<int>(bonusLevelsList.size())) {

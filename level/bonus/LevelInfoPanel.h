@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/core/Core.h"
-#include "foundation/framework/PerRun.h"
+#include "engine/core/PerRun.h"
 
 class AudioSource;
 class CanvasGroup;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "foundation/framework/Singleton.h"
+#include "foundation/globals/GameMode.h"
 #include "level/data/BaseGameModeData.h"
-#include "level/data/GameMode.h"
 #include "level/data/IGameModeData.h"
 
 // The age data assets, loaded once at creation from "GameModes/<age name>".

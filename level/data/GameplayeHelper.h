@@ -1,9 +1,9 @@
 #pragma once
 #include <optional>
 
-#include "level/data/GameMode.h"
-#include "level/data/LevelData.h"
-#include "level/data/SinglePlayerGameData.h"
+#include "foundation/globals/GameMode.h"
+#include "foundation/globals/LevelData.h"
+#include "foundation/globals/SinglePlayerGameData.h"
 
 // The hand-over of the level to play (Globals.gameData) and the rules around choosing it.
 class GameplayeHelper {

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "level/data/GameMode.h"
-#include "level/data/LevelData.h"
+#include "foundation/globals/GameMode.h"
+#include "foundation/globals/LevelData.h"
 #include "level/data/WorldData.h"
 #include "level/data/WorldVisuals.h"
 

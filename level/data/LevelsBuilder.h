@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "level/data/GameMode.h"
-#include "level/data/LevelData.h"
+#include "foundation/globals/GameMode.h"
+#include "foundation/globals/LevelData.h"
 
 class GameObject;
 

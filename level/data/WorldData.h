@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
-#include "level/data/LevelData.h"
+#include "foundation/globals/LevelData.h"
 
 // One world of an authored age: its levels in play order.
 struct WorldData {

@@ -1,12 +1,10 @@
 # Sources of level/data, relative to the repository root.
 list(APPEND GAME_SOURCES
-  level/LevelTypes.cpp
   level/data/BaseGameModeData.cpp
   level/data/GameModeData.cpp
   level/data/GameModeDataManager.cpp
   level/data/GameplayeHelper.cpp
   level/data/InfinityGameModeData.cpp
-  level/data/LevelData.cpp
   level/data/LevelsBuilder.cpp
   level/data/WorldData.cpp
   level/data/WorldVisuals.cpp

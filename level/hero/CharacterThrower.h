@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/core/PerRun.h"
 #include "foundation/framework/Action.h"
-#include "foundation/framework/PerRun.h"
 #include "level/hero/ThrowIndicatorCompount.h"
 #include "level/input/IAimListener.h"
 

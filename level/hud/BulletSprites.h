@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "engine/core/TypeRegistry.h"
-#include "level/data/GameMode.h"
+#include "foundation/globals/GameMode.h"
 
 class Sprite;
 

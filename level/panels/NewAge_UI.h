@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Core.h"
-#include "level/data/GameMode.h"
+#include "foundation/globals/GameMode.h"
 
 class NewAgePanelAnimations;
 class SkeletonAnimation;

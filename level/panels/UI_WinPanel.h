@@ -4,7 +4,7 @@
 
 #include "engine/core/Core.h"
 #include "foundation/framework/Action.h"
-#include "level/data/GameMode.h"
+#include "foundation/globals/GameMode.h"
 
 class AudioSource;
 class Button;

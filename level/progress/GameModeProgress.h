@@ -2,7 +2,7 @@
 #include <deque>
 #include <string>
 
-#include "level/data/GameMode.h"
+#include "foundation/globals/GameMode.h"
 #include "level/progress/LevelProgress.h"
 
 // One age's progress: an entry per level reached, kept in the file "pgrs_<age number>.bin".

@@ -2,7 +2,7 @@
 #include <map>
 
 #include "foundation/framework/Singleton.h"
-#include "level/data/GameMode.h"
+#include "foundation/globals/GameMode.h"
 #include "level/progress/GameModeProgress.h"
 
 // The player's progress through the levels, one GameModeProgress per age, loaded once at

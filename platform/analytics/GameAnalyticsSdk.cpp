@@ -1,6 +1,7 @@
 #include "platform/analytics/GameAnalyticsSdk.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 
 namespace {
 struct SdkState {
@@ -8,9 +9,10 @@ struct SdkState {
     std::vector<std::string> calls;
 };
 
+// Each engine run starts with a fresh SDK, as each launch of the game does.
 SdkState& State() {
-    static SdkState state;
-    return state;
+    static PerRun<SdkState> state;
+    return *state;
 }
 }  // namespace
 
@@ -27,8 +29,4 @@ bool GameAnalyticsSdk::IsInitialized() {
 
 const std::vector<std::string>& GameAnalyticsSdk::Calls() {
     return State().calls;
-}
-
-void GameAnalyticsSdk::ResetForTests() {
-    State() = SdkState{};
 }

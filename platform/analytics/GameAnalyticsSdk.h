@@ -11,5 +11,4 @@ public:
 
     // The calls received, by name, oldest first.
     static const std::vector<std::string>& Calls();
-    static void ResetForTests();
 };

@@ -1,9 +1,12 @@
 #include "platform/haptics/HapticsService.h"
 
+#include "engine/core/PerRun.h"
+
 namespace {
+// A new engine run starts with no pulses felt.
 std::vector<HapticsService::Pulse>& Recorded() {
-    static std::vector<HapticsService::Pulse> pulses;
-    return pulses;
+    static PerRun<std::vector<HapticsService::Pulse>> pulses;
+    return *pulses;
 }
 }  // namespace
 
@@ -17,8 +20,4 @@ void HapticsService::Vibrate() {
 
 const std::vector<HapticsService::Pulse>& HapticsService::Pulses() {
     return Recorded();
-}
-
-void HapticsService::ResetForTests() {
-    Recorded().clear();
 }

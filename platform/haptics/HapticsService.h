@@ -2,7 +2,7 @@
 #include <vector>
 
 // Stand-in for the phone's haptics service. It vibrates nothing; it records every pulse it is
-// asked for, oldest first, so that tests can see what the game felt like.
+// asked for in the engine's run, oldest first, so that tests can see what the game felt like.
 class HapticsService {
 public:
     // The service's eight feedback kinds, numbered as the service numbers them.
@@ -26,5 +26,4 @@ public:
     static void Vibrate();
 
     static const std::vector<Pulse>& Pulses();
-    static void ResetForTests();
 };

@@ -36,8 +36,3 @@ void AdsController::RewardedAdWatched() {
 void AdsController::InterstitialAdClosed() {
     if (OnInterstitialAdClosed) OnInterstitialAdClosed();
 }
-
-void AdsController::ResetEventsForTests() {
-    OnRewardedAdWatched.Clear();
-    OnInterstitialAdClosed.Clear();
-}

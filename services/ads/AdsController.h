@@ -4,7 +4,8 @@
 #include "foundation/framework/Action.h"
 #include "foundation/framework/Singleton.h"
 
-// The ads facade. No back end is installed yet: no ad ever loads, and every call only logs.
+// The ads facade. No back end is installed yet: no ad ever loads, and every call only logs. Its
+// callbacks start empty with each engine run.
 class AdsController : public Singleton<AdsController> {
 public:
     // A rewarded ad has earned its reward.
@@ -29,6 +30,4 @@ public:
 
     // Tests only: lets a rewarded ad count as loaded, as a back end with one ready would.
     bool rewardedAdLoadedForTests = false;
-    // Tests only: empties the facade's callbacks.
-    static void ResetEventsForTests();
 };

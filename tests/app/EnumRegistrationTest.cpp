@@ -9,7 +9,7 @@
 #include "app/GameSetup.h"
 #include "engine/app/EngineSetup.h"
 #include "engine/physics/PhysicsValues2D.h"
-#include "level/data/GameMode.h"
+#include "foundation/globals/GameMode.h"
 #include "tests/support/TestEngine.h"
 
 namespace {

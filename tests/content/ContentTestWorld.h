@@ -18,10 +18,7 @@
 
 class ContentTestWorld : public ::testing::Test, protected LevelWorld {
 protected:
-    ContentTestWorld() {
-        HapticsService::ResetForTests();
-        Random::InitState(7);
-    }
+    ContentTestWorld() { Random::InitState(7); }
 
     void Steps(int n) { t.Step(n); }
 

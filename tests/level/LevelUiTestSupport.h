@@ -1,6 +1,6 @@
 #pragma once
 // The level scene's UI on real content: the whole engine on a fake clock with the headless
-// renderer, the UI, input and silent audio; the game's types registered as the app does; a save
+// renderer, the UI, input and silent audio; the game's set-up (GameTestEngine); a save
 // record and the texts loaded as after the boot. Buttons are pressed through the event system like
 // a finger.
 #include <gtest/gtest.h>
@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSetup.h"
-#include "engine/app/EngineSetup.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/data/Instantiate.h"
@@ -33,19 +31,9 @@
 class LevelUiTest : public LevelTest {
 protected:
     LevelUiTest() {
-        static const bool registered = [] {
-            RegisterEngineTypes(TypeRegistry::Instance());
-            RegisterGameTypes(TypeRegistry::Instance());
-            return true;
-        }();
-        (void)registered;
-        GameActions::ResetForTests();
-        AdsController::ResetEventsForTests();
-        LoadingCanvasController::OnSceneChange.Clear();
         Input::Reset();
         Screen::SetResolution(540, 960);
         Screen::ClearSafeArea();
-        InstallEngineServices(engine.engine(), true);
         InstallInput(engine.engine());
         render = InstallRenderer(engine.engine());
         InstallUi(engine.engine());
@@ -60,9 +48,6 @@ protected:
         if (!expectErrors) {
             EXPECT_EQ(engine.logs().Count(LogLevel::Error), 0) << engine.logs().Dump();
         }
-        GameActions::ResetForTests();
-        AdsController::ResetEventsForTests();
-        LoadingCanvasController::OnSceneChange.Clear();
         Screen::ClearSafeArea();
     }
 

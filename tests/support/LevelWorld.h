@@ -1,11 +1,9 @@
 #pragma once
-// A headless level world for game tests: every engine and game type registered through the
-// game's own set-up, physics, animation, silent audio, input, the renderer and the UI, one
-// physics step per frame, a clean event hub and singletons, and a pointer to play with.
+// A headless level world for game tests: the game's own set-up (GameTestEngine), input, the
+// renderer and the UI, one physics step per frame, and a pointer to play with. The event hub
+// and the singletons start empty with the world's engine.
 #include <string>
 
-#include "app/GameSetup.h"
-#include "engine/app/EngineSetup.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Prefab.h"
 #include "engine/platform/Input.h"
@@ -15,26 +13,17 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/events/GameActions.h"
-#include "foundation/framework/Singleton.h"
+#include "tests/support/GameTestEngine.h"
 #include "tests/support/PointerDriver.h"
-#include "tests/support/TestEngine.h"
 
 class LevelWorld {
 public:
     LevelWorld() : t(Options()), pointer(t) {
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterEngineTypes(registry);
-        RegisterGameTypes(registry);
-        GameActions::ResetForTests();
-        SingletonRegistry::ResetAllForTests();
         Screen::SetResolution(540, 960);
-        InstallEngineServices(t.engine(), true);
         InstallInput(t.engine());
         render = InstallRenderer(t.engine());
         InstallUi(t.engine());
     }
-    ~LevelWorld() { GameActions::ResetForTests(); }
-
     static TestEngine::Options Options() {
         TestEngine::Options o;
         o.frameSeconds = 0.02;  // one physics step a frame
@@ -63,7 +52,7 @@ public:
         return t.StepUntil([&] { return SceneManager::GetActiveScene().name == name; }, 2);
     }
 
-    TestEngine t;
+    GameTestEngine t;
     PointerDriver pointer;
     RenderModule* render = nullptr;
 };

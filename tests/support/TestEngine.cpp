@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/app/EngineSetup.h"
 #include "engine/data/ContentLoading.h"
 #include "engine/platform/DataFolder.h"
 
@@ -73,8 +74,11 @@ TestEngine::TestEngine(Options options) : options_(std::move(options)) {
     EngineCore::Settings settings;
     settings.assetsDir = options_.assetsDir;
     engine_ = std::make_unique<EngineCore>(clock_, settings);
+    // Every engine type, as the app registers them, once per test program (registering a
+    // loader again is reported as a replacement).
+    static const bool registered = (RegisterEngineTypes(TypeRegistry::Instance()), true);
+    (void)registered;
     // Scenes and templates load as in the game.
-    RegisterDataTypes(TypeRegistry::Instance());
     InstallContentLoading(*engine_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The headless harness: a real engine on a fake clock, a temporary data folder, captured logs.
+// The headless harness: a real engine on a fake clock, a temporary data folder, captured logs,
+// every engine type registered as the app registers them. Game tests use GameTestEngine.
 #include <filesystem>
 #include <functional>
 #include <memory>

@@ -14,6 +14,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "foundation/events/GameActions.h"
 #include "level/hero/CharacterShotgunShoot.h"
 #include "tests/support/LevelWorld.h"
 

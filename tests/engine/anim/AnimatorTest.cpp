@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/Animator.h"
 #include "engine/data/Reflect.h"
@@ -82,7 +81,6 @@ const char* kEnemyController = R"({
 class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest() : t(Options()) {
-        RegisterAnimTypes(TypeRegistry::Instance());
         TypeRegistry::Instance().Register<PickIndex>("PickIndex");
         TypeRegistry::Instance().Register<Shooter>("Tests.Shooter");
         TypeRegistry::Instance().Register<Swatch>("Tests.Swatch");

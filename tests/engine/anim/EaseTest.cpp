@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/Ease.h"
 #include "engine/core/FieldCodec.h"
+#include "tests/support/TestEngine.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ TEST(EaseTest, EndsAreExactAndInnerPointsMatchTheClosedForms) {
 }
 
 TEST(EaseTest, ContentNamesEveryEase) {
-    RegisterAnimTypes(TypeRegistry::Instance());
+    TestEngine t;
     FieldReadContext ctx;
     for (const EaseCase& c : kCases) {
         Ease read = Ease::Linear;

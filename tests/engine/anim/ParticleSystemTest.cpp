@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/support/TestEngine.h"
@@ -10,7 +9,7 @@ namespace {
 
 class ParticleSystemTest : public ::testing::Test {
 protected:
-    ParticleSystemTest() : t(Options()) { RegisterAnimTypes(TypeRegistry::Instance()); }
+    ParticleSystemTest() : t(Options()) {}
     static TestEngine::Options Options() {
         TestEngine::Options o;
         o.frameSeconds = 0.125;

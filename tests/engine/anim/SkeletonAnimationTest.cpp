@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "tests/support/TestEngine.h"
@@ -11,7 +10,6 @@ namespace {
 class SkeletonAnimationTest : public ::testing::Test {
 protected:
     SkeletonAnimationTest() : t(Options()) {
-        RegisterAnimTypes(TypeRegistry::Instance());
         AnimationModule::Install(t.engine());
         GameObject* go = GameObject::Create("ArkebuzMan");
         skeleton = go->AddComponent<SkeletonAnimation>();

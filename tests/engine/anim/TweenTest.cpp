@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationModule.h"
 #include "engine/anim/Tween.h"
 #include "engine/data/Reflect.h"
@@ -34,7 +33,6 @@ public:
 class TweenTest : public ::testing::Test {
 protected:
     TweenTest() : t(Options()) {
-        RegisterAnimTypes(TypeRegistry::Instance());
         TypeRegistry::Instance().Register<Fader>("Tests.Fader");
         TypeRegistry::Instance().Register<Swatch>("Tests.Swatch");
         AnimationModule::Install(t.engine());

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioTypes.h"
 #include "tests/engine/audio/AudioTestFiles.h"
 #include "tests/support/TestEngine.h"
 
@@ -72,7 +71,6 @@ TEST(AudioClipTest, ShortenedDataKeepsWhatItHas) {
 
 TEST(AudioClipTest, ShippedSoundsLoadThroughResources) {
     TestEngine t;
-    RegisterAudioTypes(TypeRegistry::Instance());
     for (const char* name : {"click", "shot", "hit", "death", "win", "music_menu", "music_level"}) {
         SCOPED_TRACE(name);
         auto clip = AudioClip::Load(std::string("Sounds/") + name);

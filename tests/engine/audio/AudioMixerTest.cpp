@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/data/Resources.h"
 #include "tests/engine/audio/AudioTestFiles.h"
 #include "tests/support/TestEngine.h"
@@ -116,7 +115,6 @@ TEST(AudioMixerAssetTest, GroupsLoadByPathAndKeepTheirMixerAlive) {
     TestEngine::Options o;
     o.assetsDir = assets.path().string();
     TestEngine t(o);
-    RegisterAudioTypes(TypeRegistry::Instance());
     std::shared_ptr<AudioMixerGroup> music = AudioMixer::LoadGroup("Audio/Main/Music");
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->name(), "Music");

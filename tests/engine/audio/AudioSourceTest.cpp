@@ -4,7 +4,6 @@
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/data/DataCodecs.h"
 #include "tests/engine/audio/AudioTestFiles.h"
@@ -25,7 +24,6 @@ const char* kMixer = R"({
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() : t(Options(assets)) {
-        RegisterAudioTypes(TypeRegistry::Instance());
         auto backend = std::make_unique<SilentAudioBackend>();
         silent = backend.get();
         AudioModule::Install(t.engine(), std::move(backend));

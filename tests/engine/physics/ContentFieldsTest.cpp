@@ -10,7 +10,6 @@
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SliderJoint2D.h"
@@ -23,8 +22,6 @@ namespace {
 class ContentFieldsTest : public ::testing::Test {
 protected:
     ContentFieldsTest() : t_(Options()) {
-        RegisterPhysicsTypes(TypeRegistry::Instance());
-        InstallContentLoading(t_.engine());
         world_ = t_.engine().AddModule(std::make_unique<PhysicsWorld2D>(t_.engine()));
     }
 

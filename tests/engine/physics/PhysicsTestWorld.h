@@ -8,7 +8,6 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/support/TestEngine.h"
@@ -64,7 +63,6 @@ private:
 class PhysicsTestWorld : public ::testing::Test {
 protected:
     PhysicsTestWorld() : t_(Options()) {
-        RegisterPhysicsTypes(TypeRegistry::Instance());
         TypeRegistry::Instance().Register<ContactLog>("Tests.ContactLog");
         world_ = t_.engine().AddModule(std::make_unique<PhysicsWorld2D>(t_.engine()));
     }

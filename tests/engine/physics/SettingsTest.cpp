@@ -51,7 +51,6 @@ TEST(SettingsTest, InstallReadsTheAssetsSettingsAndLayerMasksUseThem) {
     TestEngine::Options options;
     options.assetsDir = assets.path().string();
     TestEngine t(options);
-    RegisterPhysicsTypes(TypeRegistry::Instance());
     InstallPhysics(t.engine());
     InstallPhysics(t.engine());                        // once only
     EXPECT_EQ(t.logs().Count("Physics settings"), 2);  // the two bad pairs

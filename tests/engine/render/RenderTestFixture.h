@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "engine/data/ContentLoading.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -19,12 +18,6 @@
 class RenderTest : public ::testing::Test {
 protected:
     RenderTest() {
-        static bool registered = [] {
-            RegisterDataTypes(TypeRegistry::Instance());
-            RegisterRenderTypes(TypeRegistry::Instance());
-            return true;
-        }();
-        (void)registered;
         Screen::SetResolution(540, 960);
         InstallInput(t.engine());
         render = InstallRenderer(t.engine());

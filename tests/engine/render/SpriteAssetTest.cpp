@@ -87,7 +87,6 @@ TEST_F(SpriteAssetTest, SpriteFilesLoadShapesAndPicturesAndReportWhatIsWrong) {
 }
 
 TEST_F(SpriteAssetTest, ResourcesLoadSpritesTexturesAndFonts) {
-    InstallContentLoading(t.engine());
     auto circle = Resources::Load<Sprite>("Sprites/Sample/circle");
     ASSERT_TRUE(circle);
     EXPECT_TRUE(circle->isShape());

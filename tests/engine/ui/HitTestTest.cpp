@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/ui/UiTestFixture.h"
 
@@ -115,6 +117,7 @@ TEST_F(HitTestTest, PointerOverUiFollowsThePointer) {
 }
 
 struct ScalerCase {
+    const char* name;
     int width, height;
     CanvasScaler::ScaleMode mode;
     CanvasScaler::ScreenMatchMode match;
@@ -148,13 +151,18 @@ using Match = CanvasScaler::ScreenMatchMode;
 INSTANTIATE_TEST_SUITE_P(
     Modes, CanvasScalerTest,
     ::testing::Values(
-        ScalerCase{540, 960, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 0.5f},
-        ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0, 1.0f},
-        ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 1, 0.75f},
-        ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight, 0.5f,
-                   0.8660254f},
-        ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::Expand, 0, 0.75f},
-        ScalerCase{1080, 1440, Mode::ScaleWithScreenSize, Match::Shrink, 0, 1.0f},
-        ScalerCase{540, 960, Mode::ConstantPixelSize, Match::MatchWidthOrHeight, 0, 2.0f}));
+        ScalerCase{"HalfTheReferenceWidth", 540, 960, Mode::ScaleWithScreenSize,
+                   Match::MatchWidthOrHeight, 0, 0.5f},
+        ScalerCase{"MatchWidth", 1080, 1440, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight,
+                   0, 1.0f},
+        ScalerCase{"MatchHeight", 1080, 1440, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight,
+                   1, 0.75f},
+        ScalerCase{"MatchHalfWay", 1080, 1440, Mode::ScaleWithScreenSize, Match::MatchWidthOrHeight,
+                   0.5f, 0.8660254f},
+        ScalerCase{"Expand", 1080, 1440, Mode::ScaleWithScreenSize, Match::Expand, 0, 0.75f},
+        ScalerCase{"Shrink", 1080, 1440, Mode::ScaleWithScreenSize, Match::Shrink, 0, 1.0f},
+        ScalerCase{"ConstantPixelSize", 540, 960, Mode::ConstantPixelSize,
+                   Match::MatchWidthOrHeight, 0, 2.0f}),
+    [](const ::testing::TestParamInfo<ScalerCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,7 +11,6 @@ namespace {
 class SampleSceneTest : public UiTest {
 protected:
     void SetUp() override {
-        InstallContentLoading(t.engine());
         // The scene brings its own event system.
         Object::DestroyImmediate(EventSystem::current()->gameObject());
         SceneManager::LoadScene("Sample");

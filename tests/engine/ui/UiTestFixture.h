@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "engine/data/ContentLoading.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderModule.h"
@@ -23,13 +22,6 @@
 class UiTest : public ::testing::Test {
 protected:
     UiTest() {
-        static bool registered = [] {
-            RegisterDataTypes(TypeRegistry::Instance());
-            RegisterRenderTypes(TypeRegistry::Instance());
-            RegisterUiTypes(TypeRegistry::Instance());
-            return true;
-        }();
-        (void)registered;
         Screen::SetResolution(540, 960);
         Screen::ClearSafeArea();
         InstallInput(t.engine());

@@ -6,17 +6,14 @@
 #include <vector>
 
 #include "engine/audio/AudioModule.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/data/ContentLoading.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/Resources.h"
-#include "foundation/audio/FoundationAudioTypes.h"
 #include "foundation/framework/Singleton.h"
 #include "foundation/save/UserPreferences.h"
 #include "tests/engine/audio/AudioTestFiles.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -29,10 +26,6 @@ class AudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SingletonRegistry::ResetAllForTests();
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterAudioTypes(registry);
-        RegisterFoundationAudioTypes(registry);
-        InstallContentLoading(t.engine());
         preferences = UserPreferences::instance();
         preferences->initialized = true;  // keep the options these tests set
     }
@@ -57,7 +50,7 @@ protected:
         return made ? made->GetComponent<AudioController>() : nullptr;
     }
 
-    TestEngine t;
+    GameTestEngine t;
     UserPreferences* preferences = nullptr;
 };
 

@@ -3,14 +3,11 @@
 #include <string>
 
 #include "engine/audio/AudioModule.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "foundation/audio/FoundationAudioTypes.h"
 #include "foundation/audio/HitAudioReciever.h"
 #include "foundation/audio/HitAudioSender.h"
 #include "foundation/audio/VibrationController.h"
@@ -18,7 +15,7 @@
 #include "foundation/save/UserPreferences.h"
 #include "platform/haptics/HapticsService.h"
 #include "tests/engine/audio/AudioTestFiles.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -37,11 +34,7 @@ public:
 class ImpactSoundTest : public ::testing::Test {
 protected:
     ImpactSoundTest() : t(Options()) {
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterPhysicsTypes(registry);
-        RegisterAudioTypes(registry);
-        registry.Register<ImpactProbe>("Tests.ImpactProbe");
-        RegisterFoundationAudioTypes(registry);
+        TypeRegistry::Instance().Register<ImpactProbe>("Tests.ImpactProbe");
         world = t.engine().AddModule(std::make_unique<PhysicsWorld2D>(t.engine()));
         world->SetGravity({0, 0});
 
@@ -80,7 +73,7 @@ protected:
         return crate->AddComponent<ImpactProbe>();
     }
 
-    TestEngine t;
+    GameTestEngine t;
     PhysicsWorld2D* world = nullptr;
     HitAudioReciever* reciever = nullptr;
 };
@@ -134,10 +127,9 @@ class VibrationTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SingletonRegistry::ResetAllForTests();
-        HapticsService::ResetForTests();
         UserPreferences::instance()->initialized = true;
     }
-    TestEngine t;
+    GameTestEngine t;
 };
 
 TEST_F(VibrationTest, PulsesOnlyWhileTheOptionIsOn) {

@@ -3,25 +3,17 @@
 #include <string>
 
 #include "engine/audio/AudioModule.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/data/ContentLoading.h"
 #include "foundation/audio/AudioIndividualPlayer.h"
-#include "foundation/audio/FoundationAudioTypes.h"
 #include "foundation/audio/PlaySound.h"
 #include "tests/engine/audio/AudioTestFiles.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
 class OneShotSoundTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterAudioTypes(registry);
-        RegisterFoundationAudioTypes(registry);
-        InstallContentLoading(t.engine());
-    }
+    void SetUp() override {}
     SilentAudioBackend& Backend() {
         return static_cast<SilentAudioBackend&>(AudioModule::Require().backend());
     }
@@ -39,7 +31,7 @@ protected:
         return n;
     }
 
-    TestEngine t;
+    GameTestEngine t;
 };
 
 TEST_F(OneShotSoundTest, OutlivesItsOwnerAndASceneChangeThenRemovesItself) {

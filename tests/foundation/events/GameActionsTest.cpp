@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "content/npc/DeathCause.h"
 #include "foundation/events/GameActions.h"
-#include "tests/support/TestEngine.h"
+#include "foundation/globals/SinglePlayerGameData.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -20,11 +22,7 @@ public:
 
 class GameActionsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TypeRegistry::Instance().Register<Listener>("Tests.Listener");
-        GameActions::ResetForTests();
-    }
-    void TearDown() override { GameActions::ResetForTests(); }
+    void SetUp() override { TypeRegistry::Instance().Register<Listener>("Tests.Listener"); }
 
     Listener* MakeListener(const char* name) {
         auto* l = GameObject::Create(name)->AddComponent<Listener>();
@@ -32,7 +30,7 @@ protected:
         return l;
     }
 
-    TestEngine t;
+    GameTestEngine t;
     std::vector<std::string> journal;
 };
 
@@ -94,14 +92,24 @@ TEST_F(GameActionsTest, ListenersThatWereDestroyedWithoutUnsubscribingAreNotCall
     EXPECT_EQ(GameActions::OnPlayNext.Count(), 1);
 }
 
-TEST_F(GameActionsTest, ResetForTestsEmptiesEveryEvent) {
-    Listener* a = MakeListener("A");
-    GameActions::OnLostAmmo.Add(a, &Listener::OnLostAmmo);
-    GameActions::OnPlayNext.Register(a, &Listener::OnPlayNext);
-    GameActions::ResetForTests();
+// Handlers with no object behind them are never dropped as dead; only the new run clears them.
+TEST(GameActionsRuns, EveryEventStartsEmptyWithANewEngineRun) {
+    int calls = 0;
+    {
+        GameTestEngine first;
+        GameActions::OnLostAmmo.Add(Delegate<>([&] { ++calls; }));
+        GameActions::OnPlayNext.Register(Delegate<>([&] { ++calls; }));
+        GameActions::OnEnemyDeath.Register(Delegate<DeathCause>([&](DeathCause) { ++calls; }));
+        GameActions::OnLostAmmo();
+        ASSERT_EQ(calls, 1);
+    }
+    GameTestEngine second;
+    EXPECT_FALSE(GameActions::OnLostAmmo);
+    EXPECT_EQ(GameActions::OnPlayNext.Count(), 0);
     GameActions::OnLostAmmo();
     GameActions::OnPlayNext.Rise();
-    EXPECT_TRUE(journal.empty());
+    GameActions::OnEnemyDeath.Rise(DeathCause::Laser);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/framework/Action.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
     }
     void TearDown() override { journal = nullptr; }
 
-    TestEngine t;
+    GameTestEngine t;
     std::vector<std::string> log;
 };
 

@@ -7,14 +7,13 @@
 
 #include "engine/core/FieldCodec.h"
 #include "foundation/framework/FloatExtension.h"
-#include "foundation/framework/FrameworkTypes.h"
 #include "foundation/framework/GetComponentFromChild.h"
 #include "foundation/framework/ListExtension.h"
 #include "foundation/framework/MotoroEngineExtensions.h"
 #include "foundation/framework/TimeSpanSerializable.h"
 #include "foundation/framework/TransformDeepChildExtension.h"
 #include "foundation/framework/Vector2Extension.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ GameObject* Child(GameObject* parent, const char* name) {
 class HierarchyTest : public ::testing::Test {
 protected:
     void SetUp() override { TypeRegistry::Instance().Register<Marker>("Tests.Marker"); }
-    TestEngine t;
+    GameTestEngine t;
 };
 
 TEST_F(HierarchyTest, FindDeepChildPrefersDirectChildrenThenSearchesDepthFirst) {
@@ -152,7 +151,6 @@ TEST(VectorAndFloatExtensionTest, AnglesAndRanges) {
 }
 
 TEST(TimeSpanSerializableTest, ContentFieldsBecomeADuration) {
-    RegisterFrameworkTypes(TypeRegistry::Instance());
     auto json = ordered_json::parse(R"({"_days": 1, "_hours": 2, "_minutes": 3, "_seconds": 4})");
     TimeSpanSerializable span;
     FieldReadContext ctx;

@@ -12,14 +12,12 @@
 #include "engine/ui/UiModule.h"
 #include "engine/ui/UiTypes.h"
 #include "foundation/framework/MotoroEngineExtensions.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
 TEST(PointerOverUiTest, OnlyAPointerOverAUiElementCounts) {
-    TestEngine t;
-    RegisterRenderTypes(TypeRegistry::Instance());
-    RegisterUiTypes(TypeRegistry::Instance());
+    GameTestEngine t;
     Screen::SetResolution(540, 960);
     InstallInput(t.engine());
     InstallRenderer(t.engine());

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "engine/core/FieldCodec.h"
-#include "foundation/framework/FrameworkTypes.h"
 #include "foundation/framework/SimpleTween.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -29,7 +28,7 @@ protected:
         tween.completed.Add(Action<>::Handler([this] { ++completions; }));
     }
 
-    TestEngine t{TestEngine::Options{.frameSeconds = 0.25}};
+    GameTestEngine t{TestEngine::Options{.frameSeconds = 0.25}};
     Runner* runner = nullptr;
     SimpleTween tween;
     std::vector<float> values;
@@ -164,7 +163,6 @@ TEST_F(SimpleTweenTest, RunnerMissingIsAnErrorNotACrash) {
 }
 
 TEST_F(SimpleTweenTest, ContentSetsTheFieldsAndTheEaseByName) {
-    RegisterFrameworkTypes(TypeRegistry::Instance());
     auto json = ordered_json::parse(
         R"({"time": 2, "from": 1, "to": 3, "delay": 0.5, "easeFunction": "EaseOutBounce"})");
     SimpleTween read;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/framework/Singleton.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
         SingletonRegistry::ResetAllForTests();
     }
 
-    TestEngine t;
+    GameTestEngine t;
 };
 
 constexpr const char* kDuplicateError =

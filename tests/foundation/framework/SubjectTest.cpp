@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/framework/Subject.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST_F(SubjectTest, ErrorInAnObserverEndsThatWalk) {
 }
 
 TEST_F(SubjectTest, ObserverOfADestroyedObjectIsSkippedAndDropped) {
-    TestEngine t;
+    GameTestEngine t;
     TypeRegistry::Instance().Register<Watcher>("Tests.Watcher");
     auto* gone = GameObject::Create("Gone")->AddComponent<Watcher>();
     auto* kept = GameObject::Create("Kept")->AddComponent<Watcher>();

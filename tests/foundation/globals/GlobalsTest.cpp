@@ -14,7 +14,7 @@
 #include "engine/render/ImGuiOverlay.h"
 #include "engine/ui/Canvas.h"
 #include "services/houseads/HouseAdsManager.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ protected:
         Globals::UIAllowed = true;
     }
 
-    TestEngine engine;
+    GameTestEngine engine;
 };
 
 TEST_F(GlobalsTest, HouseAdsGetTheIdBeforeTheLanguageSetsIt) {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <optional>
 
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "engine/platform/Application.h"
 #include "foundation/localization/GameLanguage.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
         return lc;
     }
 
-    TestEngine engine;
+    GameTestEngine engine;
 };
 
 TEST_F(Localization, MarkersPerVariant) {

@@ -10,7 +10,7 @@
 #include "foundation/localization/GetTranslatedText.h"
 #include "foundation/localization/LanguageBasedSprite.h"
 #include "foundation/localization/LanguageController.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ protected:
         return text;
     }
 
-    TestEngine engine;
+    GameTestEngine engine;
 };
 
 TEST_F(TranslatedText, BeforeTheLocalizationExistsTheContentTextStays) {

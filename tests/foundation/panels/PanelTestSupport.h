@@ -4,28 +4,19 @@
 
 #include <string>
 
-#include "engine/anim/AnimTypes.h"
 #include "engine/core/BuildPaths.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTypes.h"
 #include "foundation/framework/Singleton.h"
-#include "foundation/panels/PanelTypes.h"
-#include "foundation/ui/FoundationUiTypes.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 class PanelTest : public ::testing::Test {
 protected:
     explicit PanelTest(std::string assetsDir = DefaultAssetsDir())
         : t(Options(std::move(assetsDir))) {
         SingletonRegistry::ResetAllForTests();
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterUiTypes(registry);
-        RegisterAnimTypes(registry);
-        RegisterFoundationUiTypes(registry);
-        RegisterPanelTypes(registry);
     }
     static TestEngine::Options Options(std::string assetsDir) {
         TestEngine::Options o;
@@ -41,5 +32,5 @@ protected:
         go->AddComponent<RectTransform>()->SetSizeDelta(size);
         return go;
     }
-    TestEngine t;
+    GameTestEngine t;
 };

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/data/ContentLoading.h"
 #include "engine/data/Instantiate.h"
 #include "engine/ui/Text.h"
 #include "foundation/panels/CountdownTimer.h"
@@ -15,8 +14,6 @@ namespace {
 class StatusListTest : public PanelTest {
 protected:
     StatusListTest() : PanelTest(ZQ_PANELS_FIXTURES) {
-        RegisterDataTypes(TypeRegistry::Instance());
-        InstallContentLoading(t.engine());
         pip = Prefab::LoadTemplate("UI/StagePip");
         // The row as authored: the first and the last pip.
         GameObject* go = Element("Stages");

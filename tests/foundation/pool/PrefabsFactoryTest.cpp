@@ -4,22 +4,16 @@
 
 #include <vector>
 
-#include "engine/data/ContentLoading.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "foundation/pool/PoolReturner.h"
-#include "foundation/pool/PoolTypes.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
 class PoolTest : public ::testing::Test {
 protected:
     PoolTest() : t(Options()) {
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterDataTypes(registry);
-        RegisterPoolTypes(registry);
-        InstallContentLoading(t.engine());
         GameObject* made = Instantiate(Resources::Load<Prefab>("Effects/Factory"));
         factory = made ? made->GetComponent<PrefabsFactory>() : nullptr;
     }
@@ -37,7 +31,7 @@ protected:
         return copies;
     }
 
-    TestEngine t;
+    GameTestEngine t;
     PrefabsFactory* factory = nullptr;
 };
 

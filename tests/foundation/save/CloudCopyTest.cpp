@@ -129,13 +129,17 @@ TEST_F(CloudCopyTest, TestSaveWritesTheSameTextAtMostOncePerMinute) {
     auto stored = PlayGames().Stored(UserPreferences::GPGSSaveName);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->metadata.playedTime, std::chrono::seconds(2 * 3600 + 3 * 60 + 4));
-    EXPECT_TRUE(stored->metadata.description.starts_with("Saved game at "));
+    EXPECT_EQ(stored->metadata.description, "Saved game at 01/01/2024 00:00:00")
+        << "the local date of the engine clock";
     const std::string text(stored->data.begin(), stored->data.end());
     EXPECT_EQ(DES::DecryptFromBase64(text, UserPreferences::DESKey()),
               JsonUtility::ToJson(preferences->playerData));
     EXPECT_FALSE(FileSystem::Exists(SavePath()));
 
-    preferences->lastRemoteSaveDate -= std::chrono::seconds(61);
+    engine.clock().Advance(59);
+    preferences->TestSave();
+    EXPECT_EQ(engine.logs().Count("[SAVE GAME] Open file succeded"), 1) << "59 s later";
+    engine.clock().Advance(2);
     PlayGames().SetOpenStatus(SavedGameStatus::InternalError);
     preferences->TestSave();
     EXPECT_TRUE(engine.logs().Contains("[SAVE GAME] Cannot open file, status: InternalError"));

@@ -8,7 +8,7 @@
 #include "engine/platform/FileSystem.h"
 #include "foundation/save/DES.h"
 #include "foundation/save/SaveKeys.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 std::string ReadRaw(const std::string& path) {
@@ -17,12 +17,12 @@ std::string ReadRaw(const std::string& path) {
 }  // namespace
 
 TEST(EncryptedFile, FilesLieDirectlyInTheDataFolder) {
-    TestEngine engine;
+    GameTestEngine engine;
     EXPECT_EQ(EncryptedFile::GetPath("pgrs_1.bin"), (engine.dataDir() / "pgrs_1.bin").string());
 }
 
 TEST(EncryptedFile, WritesBase64OfTheCipherTextAndReadsItBack) {
-    TestEngine engine;
+    GameTestEngine engine;
     const std::string json =
         R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":3,"isLocked":false}]})";
     EncryptedFile::WriteFile("pgrs_1.bin", "first");
@@ -36,7 +36,7 @@ TEST(EncryptedFile, WritesBase64OfTheCipherTextAndReadsItBack) {
 }
 
 TEST(EncryptedFile, MissingOrUndecipherableFilesReadAsEmpty) {
-    TestEngine engine;
+    GameTestEngine engine;
     EXPECT_EQ(EncryptedFile::ReadFile("pgrs_9.bin"), "");
     EXPECT_FALSE(EncryptedFile::FileExists("pgrs_9.bin"));
     EXPECT_FALSE(std::filesystem::exists(engine.dataDir() / "pgrs_9.bin"));

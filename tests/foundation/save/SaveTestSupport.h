@@ -1,5 +1,6 @@
 #pragma once
-// A fresh save-data world per test: engine, data folder, singletons, hub, Play Games, keys.
+// A fresh save-data world per test: engine (and with it the hub), data folder, singletons,
+// Play Games, keys.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -13,7 +14,7 @@
 #include "foundation/save/SaveKeys.h"
 #include "foundation/save/UserPreferences.h"
 #include "platform/playgames/PlayGamesPlatform.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 class SaveTest : public ::testing::Test {
 protected:
@@ -22,7 +23,6 @@ protected:
         unsetenv("ZQ_FILE_KEY");
         SaveKeys::Reload();
         SingletonRegistry::ResetAllForTests();
-        GameActions::ResetForTests();
         PlayGamesPlatform::Instance().Reset();
         FileSystem::SetWriteFaultHook({});
     }
@@ -30,7 +30,6 @@ protected:
     ~SaveTest() override {
         FileSystem::SetWriteFaultHook({});
         PlayGamesPlatform::Instance().Reset();
-        GameActions::ResetForTests();
     }
 
     void TearDown() override {
@@ -65,5 +64,5 @@ protected:
         return preferences;
     }
 
-    TestEngine engine;
+    GameTestEngine engine;
 };

@@ -71,6 +71,19 @@ TEST_F(UserPreferencesTest, SavesTheRecordAsOneLineOfBase64OfItsCompactJson) {
     EXPECT_EQ(raw.find_first_of("\r\n"), std::string::npos);
 }
 
+TEST_F(UserPreferencesTest, TheSaveDateIsTheLocalDateAndTimeOfTheEngineClock) {
+    using namespace std::chrono;
+    UserPreferences* preferences = Started();
+    engine.clock().SetCalendar(
+        {system_clock::time_point{sys_days{2026y / 8 / 25}} + 13h + 4min + 5s, 2h});
+    preferences->Save();
+    EXPECT_EQ(preferences->playerData.saveDate, "08/25/2026 15:04:05");
+    engine.clock().Advance(3600);
+    preferences->Save();
+    EXPECT_EQ(preferences->playerData.saveDate, "08/25/2026 16:04:05");
+    EXPECT_EQ(SavedJson(), NewRecordJson("08/25/2026 16:04:05"));
+}
+
 TEST_F(UserPreferencesTest, WritesNestedRecordsAndFloatsInTheirShortestForm) {
     UserPreferences* preferences = Started();
     PlayerData& data = preferences->playerData;

@@ -4,11 +4,9 @@
 
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiTypes.h"
 #include "foundation/screen/CanvasScalerMatchToAspectRation.h"
 #include "foundation/screen/CustomElementScaler.h"
 #include "foundation/screen/CustomElementScalerThickAndThin.h"
@@ -18,8 +16,7 @@
 #include "foundation/screen/LevelPickerNotchAdjustment.h"
 #include "foundation/screen/MainMenuLogoNotchAdjustment.h"
 #include "foundation/screen/NotchFinder.h"
-#include "foundation/screen/ScreenTypes.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -27,12 +24,7 @@ using Resize = CustomElementScalerThickAndThin::ResizeMode;
 
 class ScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterUiTypes(registry);
-        RegisterRenderTypes(registry);
-        RegisterScreenTypes(registry);
-    }
+    void SetUp() override {}
     void TearDown() override {
         Screen::SetResolution(540, 960);
         Screen::ClearSafeArea();
@@ -56,7 +48,7 @@ protected:
     }
     static Vector3 ScaleOf(GameObject* go) { return go->transform()->localScale(); }
 
-    TestEngine t;
+    GameTestEngine t;
 };
 
 struct ScreenCase {

@@ -9,7 +9,7 @@
 #include "engine/platform/Input.h"
 #include "foundation/ui/BackActionCaller.h"
 #include "foundation/ui/BackActionListener.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ protected:
         engine.Step();
     }
 
-    TestEngine engine;
+    GameTestEngine engine;
 };
 
 TEST_F(BackStack, OnlyTheNewestHandlerRunsUntilItCloses) {

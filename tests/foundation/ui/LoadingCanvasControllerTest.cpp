@@ -8,13 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameSetup.h"
-#include "engine/app/EngineSetup.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/data/ContentLoading.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/Resources.h"
@@ -23,11 +19,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/audio/AudioController.h"
-#include "foundation/audio/FoundationAudioTypes.h"
 #include "foundation/framework/Singleton.h"
 #include "foundation/save/UserPreferences.h"
-#include "foundation/ui/FoundationUiTypes.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 namespace {
 
@@ -41,10 +35,6 @@ class Curtain : public ::testing::Test {
 protected:
     void SetUp() override {
         SingletonRegistry::ResetAllForTests();
-        // The scenes loaded here are the game's own, so every type is registered as in the app.
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterEngineTypes(registry);
-        RegisterGameTypes(registry);
         LoadingCanvasController::OnSceneChange.Clear();
         LoadingCanvasController::OnSceneChange.Add([this](std::string scene) {
             announced.push_back({scene, SceneManager::GetActiveScene().name, Time::frameCount()});
@@ -62,11 +52,7 @@ protected:
 
 class CurtainWithContent : public Curtain {
 protected:
-    void SetUp() override {
-        Curtain::SetUp();
-        InstallContentLoading(engine.engine());
-    }
-    TestEngine engine;
+    GameTestEngine engine;
 };
 
 TEST_F(CurtainWithContent, FadesInAnnouncesLoadsThenFadesOut) {
@@ -137,8 +123,7 @@ TEST_F(Curtain, SplashPlaysOnceWhenMadeAndHeedsTheSavedSoundOption) {
     for (bool sound : {true, false}) {
         SCOPED_TRACE(sound ? "sound on" : "sound off");
         SingletonRegistry::ResetAllForTests();
-        TestEngine engine;
-        InstallContentLoading(engine.engine());
+        GameTestEngine engine;
         UserPreferences* preferences = UserPreferences::instance();
         preferences->initialized = true;
         preferences->playerData.sound = sound;
@@ -185,12 +170,8 @@ protected:
                 << "{\"objects\": []}";
         return dir.path().string();
     }
-    void SetUp() override {
-        Curtain::SetUp();
-        InstallContentLoading(engine.engine());
-    }
     TempDir assets;
-    TestEngine engine{TestEngine::Options{.assetsDir = MakeAssets(assets)}};
+    GameTestEngine engine{TestEngine::Options{.assetsDir = MakeAssets(assets)}};
 };
 
 TEST_F(CurtainWithoutTemplate, LoadsTheSceneDirectly) {

@@ -11,12 +11,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "foundation/globals/Globals.h"
+#include "foundation/globals/LevelData.h"
 #include "foundation/save/PlayerCurrency.h"
 #include "level/bonus/BonusGameController.h"
 #include "level/bonus/BonusLevelsLibrary.h"
 #include "level/bonus/CoinsCounter.h"
 #include "level/bonus/LevelInfoPanel.h"
-#include "level/data/LevelData.h"
 #include "level/panels/UI_WinPanel.h"
 #include "tests/level/panels/PanelTestSupport.h"
 

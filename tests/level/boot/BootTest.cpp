@@ -3,21 +3,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/GameSetup.h"
-#include "engine/app/EngineSetup.h"
-#include "engine/audio/AudioTypes.h"
-#include "engine/data/ContentLoading.h"
 #include "engine/platform/FileSystem.h"
-#include "engine/render/RenderTypes.h"
-#include "engine/ui/UiTypes.h"
-#include "foundation/FoundationTypes.h"
 #include "foundation/events/GameActions.h"
 #include "foundation/globals/Globals.h"
 #include "foundation/save/DES.h"
 #include "foundation/save/UserPreferences.h"
-#include "foundation/ui/FoundationUiTypes.h"
 #include "level/boot/LoadingSceneController.h"
-#include "platform/PlatformTypes.h"
 #include "platform/analytics/GameAnalyticsSdk.h"
 #include "tests/level/data/LevelTestSupport.h"
 
@@ -40,14 +31,6 @@ const char* kMiddleAgeDefault =
 
 class BootTest : public LevelTest {
 protected:
-    BootTest() {
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterEngineTypes(registry);
-        RegisterGameTypes(registry);
-        InstallContentLoading(engine.engine());
-        GameActions::ResetForTests();
-        GameAnalyticsSdk::ResetForTests();
-    }
     ~BootTest() override { SceneManager::RemoveActiveSceneChanged(sceneChangedId); }
 
     std::string SavePath() const { return (engine.dataDir() / "userPreferences.dat").string(); }

@@ -48,7 +48,7 @@ TEST_F(GameModeDataTest, PlacesEachLevelInItsWorld) {
 }
 
 TEST_F(GameModeDataTest, ALevelOutsideTheAgeIsAContentErrorNotACrash) {
-    TestEngine engine;
+    GameTestEngine engine;
     EXPECT_EQ(age->GetLevelSequenceNumbers(42), std::make_pair(0, 0));
     EXPECT_TRUE(age->IsLastWorldLevel(42));
     EXPECT_TRUE(age->GetWorldLevels(42).empty());
@@ -66,7 +66,7 @@ TEST_F(GameModeDataTest, TemplatePathsFollowThePattern) {
 }
 
 TEST(WorldsVisualsTest, ReusesTheLooksInOrder) {
-    TestEngine engine;
+    GameTestEngine engine;
     auto visuals = ScriptableObject::CreateInstance<WorldsVisuals>();
     EXPECT_EQ(visuals->GetVisuals(1).WorldBackground, "");
     EXPECT_TRUE(engine.logs().Contains(LogLevel::Error, "no world visuals"));

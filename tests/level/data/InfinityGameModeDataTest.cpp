@@ -73,7 +73,7 @@ TEST_F(InfinityGameModeDataTest, TemplatesPastTheAuthoredWorldsComeRoundInListOr
 }
 
 TEST_F(InfinityGameModeDataTest, NoRepeatableTemplatesIsAContentError) {
-    TestEngine engine;
+    GameTestEngine engine;
     age->repeatableLevels.clear();
     EXPECT_EQ(age->GetLevelPath(*age->GetLevel(7)), "");
     EXPECT_EQ(age->GetLevelPath(*age->GetLevel(6)), "Levels/Endless/Level2_3");
@@ -81,7 +81,7 @@ TEST_F(InfinityGameModeDataTest, NoRepeatableTemplatesIsAContentError) {
 }
 
 TEST_F(InfinityGameModeDataTest, TheSumOfAllStarsWrapsAround) {
-    TestEngine engine;
+    GameTestEngine engine;
     SingletonRegistry::ResetAllForTests();
     auto authored = MakeAge(GameMode::Prehistory, "", {3});
     GameModeDataManager::instance()->gameModesData = {authored.get(), age.get()};

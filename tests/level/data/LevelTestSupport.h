@@ -11,12 +11,11 @@
 #include "foundation/framework/Singleton.h"
 #include "foundation/save/EncryptedFile.h"
 #include "foundation/save/SaveKeys.h"
-#include "level/LevelTypes.h"
 #include "level/data/GameModeData.h"
 #include "level/data/GameModeDataManager.h"
 #include "level/data/InfinityGameModeData.h"
 #include "level/progress/GameProgress.h"
-#include "tests/support/TestEngine.h"
+#include "tests/support/GameTestEngine.h"
 
 // An authored age: worlds 1, 2, ... with the given level counts and absolute ids counted
 // through the age.
@@ -42,7 +41,6 @@ protected:
         unsetenv("ZQ_FILE_KEY");
         SaveKeys::Reload();
         SingletonRegistry::ResetAllForTests();
-        RegisterLevelTypes(TypeRegistry::Instance());
     }
 
     // Ends the level singletons as a new run would, so that the next accessor makes them again.
@@ -71,5 +69,5 @@ protected:
         EncryptedFile::WriteFile(ProgressFile(mode), json);
     }
 
-    TestEngine engine;
+    GameTestEngine engine;
 };

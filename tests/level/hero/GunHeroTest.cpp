@@ -15,6 +15,7 @@
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "foundation/events/GameActions.h"
 #include "level/hero/ArkebuzManAnimations.h"
 #include "level/hero/CharacterBulletShoot.h"
 #include "level/hero/CharacterShotgunShoot.h"
@@ -172,7 +173,6 @@ TEST_P(ArquebusFanTest, FiresAnOddFanAroundTheAim) {
     shotgun->bulletsCount = c.count;
     shotgun->bulletsSpread = c.spread;
     const Vector3 aim{0.6f, 0.8f, 0};
-    HapticsService::ResetForTests();
     Volley(shotgun, aim);
     ASSERT_EQ(HapticsService::Pulses().size(), 1u);
     EXPECT_EQ(HapticsService::Pulses()[0].kind, HapticsService::Feedback::MediumImpact);

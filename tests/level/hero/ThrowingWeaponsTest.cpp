@@ -40,7 +40,6 @@ class ThrowingWeaponsTest : public ::testing::Test {
 protected:
     ThrowingWeaponsTest() {
         world.MakeCamera(8);
-        HapticsService::ResetForTests();
         GameActions::OnPlayerShoot.Register(onShoot);
     }
     ~ThrowingWeaponsTest() override { GameActions::OnPlayerShoot.Unregister(onShoot); }

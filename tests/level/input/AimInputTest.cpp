@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/events/GameActions.h"
 #include "level/input/DirectionInput.h"
 #include "level/input/ThrowInputTutorial.h"
 #include "level/input/ThrowingInput.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/events/GameActions.h"
 #include "level/input/DirectionInput.h"
 #include "level/input/ThrowingInput.h"
 #include "services/popups/UI_NoInternetPanel.h"

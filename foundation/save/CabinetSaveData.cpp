@@ -1,4 +1,4 @@
-#include "frontend/cabinets/CabinetSaveData.h"
+#include "foundation/save/CabinetSaveData.h"
 
 #include "engine/data/Reflect.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "level/data/GameMode.h"
-#include "level/data/LevelData.h"
+#include "foundation/globals/GameMode.h"
+#include "foundation/globals/LevelData.h"
 
 // The level being played; levelData is empty when the age has no such level.
 struct SinglePlayerGameData {

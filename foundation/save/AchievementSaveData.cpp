@@ -1,4 +1,4 @@
-#include "frontend/achievements/AchievementSaveData.h"
+#include "foundation/save/AchievementSaveData.h"
 
 #include "engine/data/Reflect.h"
 

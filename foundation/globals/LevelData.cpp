@@ -1,4 +1,4 @@
-#include "level/data/LevelData.h"
+#include "foundation/globals/LevelData.h"
 
 #include "engine/data/Reflect.h"
 

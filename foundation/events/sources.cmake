@@ -1,3 +1,0 @@
-list(APPEND GAME_SOURCES
-  foundation/events/GameActions.cpp
-)

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Checks that the folders of the tree depend one way.
+
+  engine/      includes engine/ only: the engine knows nothing of the game or the stand-ins
+  platform/    engine/ and platform/
+  foundation/  engine/, platform/ and foundation/; calls up go through hooks or the event hub
+  level/, content/, frontend/, services/: each other and everything below them
+  app/         the whole game
+  tests/engine/ builds without the game: engine/ and tests/ only
+  tests/platform/: engine/, platform/ and tests/
+
+Every file include written in quotes names a path from the repository root
+("engine/core/Log.h"); library headers are included with <>.
+
+Usage: check_includes.py [repository root]   (default: the folder above tools/)
+Exit status 1 when a rule is broken; each breach is printed as file:line.
+"""
+import os
+import re
+import sys
+
+GAME = ("engine", "platform", "foundation", "level", "content", "frontend", "services")
+# The longest matching folder decides; its includes may start with these folders.
+RULES = {
+    "engine": ("engine",),
+    "platform": ("engine", "platform"),
+    "foundation": ("engine", "platform", "foundation"),
+    "level": GAME,
+    "content": GAME,
+    "frontend": GAME,
+    "services": GAME,
+    "app": GAME + ("app",),
+    "tests": GAME + ("app", "tests"),
+    "tests/engine": ("engine", "tests"),
+    "tests/platform": ("engine", "platform", "tests"),
+    "bench": GAME + ("app", "bench", "tests"),
+}
+SOURCE_SUFFIXES = (".h", ".hpp", ".inl", ".cpp", ".cc")
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+TOP_FOLDERS = set(GAME) | {"app", "tests", "bench", "tools"}
+
+
+def rule_for(relative):
+    best = None
+    for folder in RULES:
+        if relative.startswith(folder + "/") and (best is None or len(folder) > len(best)):
+            best = folder
+    return best
+
+
+def check_file(root, relative, breaches):
+    folder = rule_for(relative)
+    allowed = RULES[folder]
+    with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as f:
+        for number, line in enumerate(f, start=1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            quote, target = match.groups()
+            first = target.split("/", 1)[0]
+            where = f"{relative}:{number}"
+            if quote == '"' and (first not in TOP_FOLDERS or "/" not in target):
+                breaches.append(f'{where}: "{target}" is not a path from the repository root')
+            elif first in TOP_FOLDERS and first not in allowed:
+                breaches.append(f"{where}: {folder}/ may not include {target}")
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                           os.path.join(os.path.dirname(__file__), ".."))
+    breaches = []
+    checked = 0
+    for top in sorted(RULES):
+        if "/" in top or not os.path.isdir(os.path.join(root, top)):
+            continue
+        for folder, dirs, files in os.walk(os.path.join(root, top)):
+            dirs.sort()
+            for name in sorted(files):
+                if name.endswith(SOURCE_SUFFIXES):
+                    relative = os.path.relpath(os.path.join(folder, name), root)
+                    check_file(root, relative.replace(os.sep, "/"), breaches)
+                    checked += 1
+    for breach in breaches:
+        print("error: " + breach)
+    print(f"{checked} files checked, {len(breaches)} includes break the folder rules")
+    return 1 if breaches else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
