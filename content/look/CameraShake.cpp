@@ -40,7 +40,7 @@ void CameraShake::StartShake(float range, float time, float speed) {
     actualShakeSpeed = speed;
     // The new shake goes on from wherever the old one left the camera.
     StopCoroutine(shakeRoutine_);
-    shakeRoutine_ = {};
+    shaking_ = true;
     shakeRoutine_ = StartCoroutine(Shake());
 }
 
@@ -54,7 +54,7 @@ Routine CameraShake::Shake() {
     for (;;) {
         if (t > actualShakeTime || actualShakeTime <= 0) {
             MoveCamera(startPos);
-            shakeRoutine_ = {};
+            shaking_ = false;
             co_return;
         }
         float r = (1 - t / actualShakeTime) * actualShakeRange;

@@ -24,7 +24,7 @@ public:
     void OnDestroy() override;
     void StartShakeStandard();
     void StartShakeSmall();
-    bool shaking() const { return static_cast<bool>(shakeRoutine_); }
+    bool shaking() const { return shaking_; }
 
     static void Reflect(TypeBuilder<CameraShake>& b);
 
@@ -34,4 +34,6 @@ private:
     void MoveCamera(Vector3 p);
 
     Coroutine shakeRoutine_;
+    // The routine may end inside the call that starts it, before its handle is kept.
+    bool shaking_ = false;
 };
