@@ -305,6 +305,46 @@ def missile():
     return render(length, voice)
 
 
+
+def trampoline():
+    """A springy boing: a pitch that wobbles up and settles."""
+    length = 0.35
+
+    def voice(t):
+        freq = 180 + 140 * math.exp(-t * 9) * math.sin(2 * math.pi * 18 * t) + 120 * t
+        return 0.5 * tone(freq, t, "triangle") * envelope(t, length, release=0.15)
+
+    return render(length, voice)
+
+
+def lever(start, end, seed):
+    """A ratchet of clicks over a short metal knock."""
+    rng = random.Random(seed)
+    length = 0.22
+
+    def voice(t):
+        tick = 1.0 if (t * 60) % 1.0 < 0.12 else 0.0
+        knock = 0.5 * tone(start + (end - start) * t / length, t, "square") * math.exp(-t * 25)
+        return 0.5 * tick * (rng.random() * 2 - 1) + knock
+
+    return render(length, voice)
+
+
+def lever_on():
+    return lever(420, 620, 31)
+
+
+def lever_off():
+    return lever(620, 380, 37)
+
+
+def button():
+    """A soft press and a bright confirm."""
+    return render(
+        0.18,
+        lambda t: 0.5 * (tone(300, t, "square") if t < 0.05 else tone(880, t)) * math.exp(-t * 14),
+    )
+
 def drone_fly():
     """A rotor's buzz that loops without a seam: whole cycles of every part in one second."""
     length = 1.0
@@ -312,13 +352,6 @@ def drone_fly():
     def voice(t):
         flutter = 0.6 + 0.4 * tone(24, t)
         return 0.18 * flutter * (0.7 * tone(180, t, "triangle") + 0.3 * tone(360, t, "square"))
-
-def trampoline():
-    """A springy boing: a pitch that wobbles up and settles."""
-    length = 0.35
-
-        freq = 180 + 140 * math.exp(-t * 9) * math.sin(2 * math.pi * 18 * t) + 120 * t
-        return 0.5 * tone(freq, t, "triangle") * envelope(t, length, release=0.15)
 
     return render(length, voice)
 
@@ -332,14 +365,6 @@ def drone_hit():
         crunch = 0.6 * (rng.random() * 2 - 1) * math.exp(-t * 18)
         whine = 0.3 * tone(900 - 1200 * t, t, "square") * math.exp(-t * 6)
         return (crunch + whine) * envelope(t, length, release=0.1)
-def lever(start, end, seed):
-    """A ratchet of clicks over a short metal knock."""
-    rng = random.Random(seed)
-    length = 0.22
-
-        tick = 1.0 if (t * 60) % 1.0 < 0.12 else 0.0
-        knock = 0.5 * tone(start + (end - start) * t / length, t, "square") * math.exp(-t * 25)
-        return 0.5 * tick * (rng.random() * 2 - 1) + knock
 
     return render(length, voice)
 
@@ -370,11 +395,14 @@ def mole_hide():
 def mole_hit():
     # A soft thump and a squeak.
     rng = random.Random(47)
+    length = 0.3
 
+    def voice(t):
         thump = 0.6 * tone(110 - 120 * t, t) * math.exp(-t * 20)
         squeak = 0.25 * tone(1400 + 600 * t, t) * math.exp(-((t - 0.08) ** 2) / 0.002)
         return thump + squeak + 0.1 * (rng.random() * 2 - 1) * math.exp(-t * 40)
 
+    return render(length, voice)
 
 
 def crate_hit():
@@ -386,19 +414,6 @@ def crate_hit():
         * math.exp(-t * 30),
     )
 
-
-def lever_on():
-    return lever(420, 620, 31)
-
-
-def lever_off():
-    return lever(620, 380, 37)
-
-
-def button():
-    """A soft press and a bright confirm."""
-        0.18,
-        lambda t: 0.5 * (tone(300, t, "square") if t < 0.05 else tone(880, t)) * math.exp(-t * 14),
 
 SOUNDS = {
     "click": click,
@@ -423,6 +438,10 @@ SOUNDS = {
     "jump_2": jump_2,
     "throw": throw,
     "missile": missile,
+    "trampoline": trampoline,
+    "lever_on": lever_on,
+    "lever_off": lever_off,
+    "button": button,
     "drone_fly": drone_fly,
     "drone_hit": drone_hit,
     "glue": glue,
@@ -430,10 +449,6 @@ SOUNDS = {
     "mole_hide": mole_hide,
     "mole_hit": mole_hit,
     "crate_hit": crate_hit,
-    "trampoline": trampoline,
-    "lever_on": lever_on,
-    "lever_off": lever_off,
-    "button": button,
 }
 
 
