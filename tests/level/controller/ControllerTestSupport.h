@@ -42,6 +42,10 @@ protected:
             for (WorldData& world : testAge->worldsData)
                 world.worldName = "World_Prehistory_" + std::to_string(world.worldId);
             GameModeDataManager* ages = GameModeDataManager::instance();
+            // The shipped age's look, so that the stages are dressed as the game dresses them.
+            if (auto* shipped =
+                    dynamic_cast<BaseGameModeData*>(ages->GetGameModeData(GameMode::Prehistory)))
+                testAge->worldVisuals = shipped->worldVisuals;
             UseAges({testAge.get(), ages->GetGameModeData(GameMode::MiddleAge)});
         }
         AnalyticsController::ClearCalls();
