@@ -94,31 +94,36 @@ IBossAttackingPart* BossRockController::PartOf(const Ref<MonoBehaviour>& part) {
     return dynamic_cast<IBossAttackingPart*>(part.get());
 }
 
+bool BossRockController::PartGoneOr(size_t index, bool (IBossAttackingPart::*state)() const) const {
+    IBossAttackingPart* part = index < atkParts.size() ? PartOf(atkParts[index]) : nullptr;
+    return !part || (part->*state)();
+}
+
 Routine BossRockController::Attack() {
     // A part gone with its object is passed over, so the fight can still end.
-    for (Ref<MonoBehaviour> ref : std::vector<Ref<MonoBehaviour>>(atkParts)) {
-        auto gone = [ref] { return PartOf(ref) == nullptr; };
+    for (size_t i = 0; i < atkParts.size(); ++i) {
         co_await WaitForSeconds{timeBetwAttacks};
-        if (gone()) continue;
-        PartOf(ref)->ShowDangerZone(true);
-        co_await WaitUntil{[ref, gone] { return gone() || PartOf(ref)->DangerZoneReady(); }};
+        if (!PartOf(atkParts[i])) continue;
+        PartOf(atkParts[i])->ShowDangerZone(true);
+        co_await WaitUntil{
+            [this, i] { return PartGoneOr(i, &IBossAttackingPart::DangerZoneReady); }};
         if (tutorial) tutorial->StartTutorial(BossRockTutorial::TutorialType::Escape);
-        co_await WaitUntil{[ref, gone] { return gone() || PartOf(ref)->PunchReady(); }};
+        co_await WaitUntil{[this, i] { return PartGoneOr(i, &IBossAttackingPart::PunchReady); }};
         if (tutorial) tutorial->StopTutorial();
         co_await WaitForSeconds{dangerZoneTime};
-        if (gone()) continue;
-        PartOf(ref)->StartPunch();
-        Play(PartOf(ref)->AttackingPart() == AttackingPart::Head ? headSound : fistSound);
-        co_await WaitUntil{[ref, gone] { return gone() || PartOf(ref)->FinishedPunch(); }};
+        if (!PartOf(atkParts[i])) continue;
+        PartOf(atkParts[i])->StartPunch();
+        Play(PartOf(atkParts[i])->AttackingPart() == AttackingPart::Head ? headSound : fistSound);
+        co_await WaitUntil{[this, i] { return PartGoneOr(i, &IBossAttackingPart::FinishedPunch); }};
         co_await WaitForSeconds{waitTimeAfterHit};
-        if (gone()) continue;
-        PartOf(ref)->BecomeVulnerable();
+        if (!PartOf(atkParts[i])) continue;
+        PartOf(atkParts[i])->BecomeVulnerable();
         if (tutorial) tutorial->StartTutorial(BossRockTutorial::TutorialType::Attack);
-        co_await WaitUntil{[ref, gone] { return gone() || PartOf(ref)->HitByPlayer(); }};
+        co_await WaitUntil{[this, i] { return PartGoneOr(i, &IBossAttackingPart::HitByPlayer); }};
         if (tutorial) tutorial->StopTutorial();
         Play(hitSound);
         if (healthBar) healthBar->RemoveHealth();
-        co_await WaitUntil{[ref, gone] { return gone() || PartOf(ref)->Defeated(); }};
+        co_await WaitUntil{[this, i] { return PartGoneOr(i, &IBossAttackingPart::Defeated); }};
         ActivateProperStage();
     }
 

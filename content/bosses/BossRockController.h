@@ -66,4 +66,6 @@ private:
     void ActivateProperStage();
     void UnmaskSprites(bool unmask);
     static IBossAttackingPart* PartOf(const Ref<MonoBehaviour>& part);
+    // True when the part is gone or in that state.
+    bool PartGoneOr(size_t index, bool (IBossAttackingPart::*state)() const) const;
 };

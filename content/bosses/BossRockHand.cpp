@@ -4,6 +4,7 @@
 #include "content/bosses/BossRockHead.h"
 #include "engine/anim/Tween.h"
 #include "engine/data/Reflect.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace {
@@ -40,6 +41,8 @@ void BossRockHand::ShowDangerZone(bool show) {
     transform()->SetPosition(at);
     Show(dangerZone, show);
     if (!show) return;
+    // A hero at rest sleeps: the zone must be awake to notice him inside it.
+    if (auto* body = dangerZone ? dangerZone->GetComponent<Rigidbody2D>() : nullptr) body->WakeUp();
     if (dangerZoneBack) Tween::Alpha(dangerZoneBack.get(), 1, kZoneFadeTime).SetFrom(0);
     if (dangerZoneIcon)
         Tween::Alpha(dangerZoneIcon.get(), 1, kZoneFadeTime)

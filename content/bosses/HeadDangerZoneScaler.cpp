@@ -3,6 +3,7 @@
 #include "content/bosses/BossRockCollDetector.h"
 #include "engine/data/Reflect.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 void HeadDangerZoneScaler::StartScaleToPlayer(std::function<void()> callback) {
     onScaledCallback = std::move(callback);
@@ -27,6 +28,8 @@ void HeadDangerZoneScaler::Grow(float by) {
     Vector3 s = transform()->localScale();
     s.x += by;
     transform()->SetLocalScale(s);
+    // A hero at rest sleeps: the growing zone must stay awake to reach him.
+    if (auto* body = GetComponent<Rigidbody2D>()) body->WakeUp();
 }
 
 void HeadDangerZoneScaler::Reflect(TypeBuilder<HeadDangerZoneScaler>& b) {

@@ -112,6 +112,9 @@ TEST_F(HudTest, ChairBossTakesTheRowWithOneChairPerStage) {
 
     GameObject* bossObject = GameObject::Create("Boss");
     bossObject->AddComponent<NPCEntity>();
+    GameObject::Create(BossChairThrowingController::BodyName)
+        ->transform()
+        ->SetParent(bossObject->transform());
     auto* boss = bossObject->AddComponent<BossChairThrowingController>();
     boss->stages.resize(3);
     hud->InitializeBullets();
