@@ -4,6 +4,7 @@
 
 #include "level/bonus/BonusTypes.h"
 #include "level/boot/LoadingSceneController.h"
+#include "level/controller/ControllerTypes.h"
 #include "level/data/BaseGameModeData.h"
 #include "level/data/GameModeData.h"
 #include "level/data/GameModeDataManager.h"
@@ -17,6 +18,7 @@
 #include "level/panels/LevelPanelsTypes.h"
 #include "level/progress/GameProgress.h"
 #include "level/progress/LevelProgress.h"
+#include "level/solutions/SolutionsTypes.h"
 #include "level/tutorial/TutorialTypes.h"
 
 void RegisterLevelTypes(TypeRegistry& registry) {
@@ -35,6 +37,8 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     RegisterHeroTypes(registry);
     RegisterHudTypes(registry);
     RegisterLevelPanelsTypes(registry);
+    RegisterControllerTypes(registry);
     RegisterTutorialTypes(registry);
     RegisterBonusTypes(registry);
+    RegisterSolutionsTypes(registry);
 }

@@ -148,6 +148,48 @@ def lose():
     return render(length, voice)
 
 
+def level_start():
+    # Two quick rising notes: the stage is ready.
+    notes = [392.0, 523.25]
+    step = 0.12
+    length = 0.5
+
+    def voice(t):
+        i = min(int(t / step), len(notes) - 1)
+        start = i * step
+        held = length - start if i == len(notes) - 1 else step
+        local = t - start
+        return 0.4 * tone(notes[i], t, "triangle") * envelope(local, held, release=0.12)
+
+    return render(length, voice)
+
+
+def level_start_boss():
+    # Three heavy low beats over a held drone: a boss is waiting.
+    length = 1.2
+    rng = random.Random(29)
+
+    def voice(t):
+        beat = t % 0.3
+        drum = 0.5 * tone(70 - 60 * beat, beat) * math.exp(-beat * 16) if t < 0.9 else 0.0
+        noise = 0.12 * (rng.random() * 2 - 1) * math.exp(-beat * 40) if t < 0.9 else 0.0
+        drone = 0.18 * tone(110, t, "square") * min(1.0, t / 0.3)
+        return (drum + noise + drone) * envelope(t, length, attack=0.005, release=0.3)
+
+    return render(length, voice)
+
+
+def level_lost():
+    # A short sagging buzz under the lose panel's tune: the stage is over.
+    length = 0.45
+
+    def voice(t):
+        phase = 220 * t - 90 * t * t
+        return 0.3 * tone(phase, 1.0, "square") * envelope(t, length, attack=0.005, release=0.15)
+
+    return render(length, voice)
+
+
 def splash():
     # A soft rising chime over a brief breath of noise, for the curtain's first appearance.
     length = 0.8
@@ -263,6 +305,46 @@ def missile():
     return render(length, voice)
 
 
+
+def trampoline():
+    """A springy boing: a pitch that wobbles up and settles."""
+    length = 0.35
+
+    def voice(t):
+        freq = 180 + 140 * math.exp(-t * 9) * math.sin(2 * math.pi * 18 * t) + 120 * t
+        return 0.5 * tone(freq, t, "triangle") * envelope(t, length, release=0.15)
+
+    return render(length, voice)
+
+
+def lever(start, end, seed):
+    """A ratchet of clicks over a short metal knock."""
+    rng = random.Random(seed)
+    length = 0.22
+
+    def voice(t):
+        tick = 1.0 if (t * 60) % 1.0 < 0.12 else 0.0
+        knock = 0.5 * tone(start + (end - start) * t / length, t, "square") * math.exp(-t * 25)
+        return 0.5 * tick * (rng.random() * 2 - 1) + knock
+
+    return render(length, voice)
+
+
+def lever_on():
+    return lever(420, 620, 31)
+
+
+def lever_off():
+    return lever(620, 380, 37)
+
+
+def button():
+    """A soft press and a bright confirm."""
+    return render(
+        0.18,
+        lambda t: 0.5 * (tone(300, t, "square") if t < 0.05 else tone(880, t)) * math.exp(-t * 14),
+    )
+
 SOUNDS = {
     "click": click,
     "shot": shot,
@@ -278,11 +360,18 @@ SOUNDS = {
     "music_menu": music_menu,
     "music_level": music_level,
     "splash": splash,
+    "level_start": level_start,
+    "level_start_boss": level_start_boss,
+    "level_lost": level_lost,
     "laser_hum": laser_hum,
     "jump_1": jump_1,
     "jump_2": jump_2,
     "throw": throw,
     "missile": missile,
+    "trampoline": trampoline,
+    "lever_on": lever_on,
+    "lever_off": lever_off,
+    "button": button,
 }
 
 

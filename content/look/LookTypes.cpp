@@ -2,9 +2,11 @@
 
 #include "content/look/CameraShake.h"
 #include "content/look/GroundHitEffectManager.h"
+#include "content/look/LevelBackgroundManager.h"
 #include "engine/data/Reflect.h"
 
 void RegisterLookTypes(TypeRegistry& registry) {
     registry.Register<CameraShake>("CameraShake");
     registry.Register<GroundHitEffectManager>("GroundHitEffectManager");
+    registry.Register<LevelBackgroundManager>("LevelBackgroundManager");
 }

@@ -2,5 +2,6 @@
 list(APPEND GAME_SOURCES
   content/look/CameraShake.cpp
   content/look/GroundHitEffectManager.cpp
+  content/look/LevelBackgroundManager.cpp
   content/look/LookTypes.cpp
 )
