@@ -14,5 +14,5 @@ void BossInput::Enable() {
 
 bool BossInput::StageEnding() {
     auto* controller = Object::FindObjectOfType<GameController>();
-    return controller && false;
+    return controller && (!controller->ActionsAllowed() || controller->isGameLost);
 }
