@@ -4,6 +4,7 @@
 
 #include "level/bonus/BonusTypes.h"
 #include "level/boot/LoadingSceneController.h"
+#include "level/controller/ControllerTypes.h"
 #include "level/data/BaseGameModeData.h"
 #include "level/data/GameModeData.h"
 #include "level/data/GameModeDataManager.h"
@@ -35,6 +36,7 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     RegisterHeroTypes(registry);
     RegisterHudTypes(registry);
     RegisterLevelPanelsTypes(registry);
+    RegisterControllerTypes(registry);
     RegisterTutorialTypes(registry);
     RegisterBonusTypes(registry);
 }

@@ -148,6 +148,48 @@ def lose():
     return render(length, voice)
 
 
+def level_start():
+    # Two quick rising notes: the stage is ready.
+    notes = [392.0, 523.25]
+    step = 0.12
+    length = 0.5
+
+    def voice(t):
+        i = min(int(t / step), len(notes) - 1)
+        start = i * step
+        held = length - start if i == len(notes) - 1 else step
+        local = t - start
+        return 0.4 * tone(notes[i], t, "triangle") * envelope(local, held, release=0.12)
+
+    return render(length, voice)
+
+
+def level_start_boss():
+    # Three heavy low beats over a held drone: a boss is waiting.
+    length = 1.2
+    rng = random.Random(29)
+
+    def voice(t):
+        beat = t % 0.3
+        drum = 0.5 * tone(70 - 60 * beat, beat) * math.exp(-beat * 16) if t < 0.9 else 0.0
+        noise = 0.12 * (rng.random() * 2 - 1) * math.exp(-beat * 40) if t < 0.9 else 0.0
+        drone = 0.18 * tone(110, t, "square") * min(1.0, t / 0.3)
+        return (drum + noise + drone) * envelope(t, length, attack=0.005, release=0.3)
+
+    return render(length, voice)
+
+
+def level_lost():
+    # A short sagging buzz under the lose panel's tune: the stage is over.
+    length = 0.45
+
+    def voice(t):
+        phase = 220 * t - 90 * t * t
+        return 0.3 * tone(phase, 1.0, "square") * envelope(t, length, attack=0.005, release=0.15)
+
+    return render(length, voice)
+
+
 def splash():
     # A soft rising chime over a brief breath of noise, for the curtain's first appearance.
     length = 0.8
@@ -318,6 +360,9 @@ SOUNDS = {
     "music_menu": music_menu,
     "music_level": music_level,
     "splash": splash,
+    "level_start": level_start,
+    "level_start_boss": level_start_boss,
+    "level_lost": level_lost,
     "laser_hum": laser_hum,
     "jump_1": jump_1,
     "jump_2": jump_2,

@@ -1,5 +1,6 @@
 // The level scene's UI: what a lost or won stage costs to put on screen, a frame with the HUD
-// and a panel shown, and a bullet row rebuilt and spent.
+// and a panel shown, a bullet row rebuilt and spent, and the scene loaded until the player can
+// aim.
 #include <benchmark/benchmark.h>
 
 #include "bench/level/LevelBenchScene.h"
@@ -7,7 +8,9 @@
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
 #include "engine/render/Sprite.h"
+#include "foundation/events/GameActions.h"
 #include "level/data/GameModeDataManager.h"
+#include "level/data/GameplayeHelper.h"
 #include "level/hud/GameRoomUIController.h"
 #include "level/hud/UI_BulletsList.h"
 #include "level/panels/EndPanelsFactory.h"
@@ -75,5 +78,25 @@ void BM_BulletRowBuildAndSpend(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BulletRowBuildAndSpend)->Unit(benchmark::kMicrosecond);
+
+// "GameRoom" loaded on a stage until its first frame with the input on: the scene, the HUD, the
+// level controller's set-up with the spawned stage (hero, walls, enemies) and its start-up. The
+// stage is the largest of the real ones, the first Prehistory world's last.
+void BM_GameRoomToFirstAimableFrame(benchmark::State& state) {
+    // Declared first: the observer may still hear the scene's teardown.
+    bool aimable = false;
+    LevelScene scene;
+    GameActions::OnInputEnableChanged.Register(
+        Observable::Subject<bool>::Observer([&aimable](bool on) { aimable = on; }));
+    int frames = 0;
+    for (auto _ : state) {
+        GameplayeHelper::InitializeGameData(GameMode::Prehistory, static_cast<int>(state.range(0)));
+        aimable = false;
+        SceneManager::LoadScene("GameRoom");
+        for (frames = 0; !aimable && frames < 600; ++frames) scene.Step();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_GameRoomToFirstAimableFrame)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace

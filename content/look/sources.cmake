@@ -1,5 +1,6 @@
 # Sources of content/look, relative to the repository root.
 list(APPEND GAME_SOURCES
   content/look/GroundHitEffectManager.cpp
+  content/look/LevelBackgroundManager.cpp
   content/look/LookTypes.cpp
 )

@@ -12,7 +12,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "foundation/pool/PrefabsFactory.h"
-#include "level/controller/GameController.h"
+#include "level/controller/TestingGameController.h"
 #include "tests/content/npc/BodyTestWorld.h"
 
 namespace {
@@ -237,11 +237,6 @@ public:
     bool PrepareToShoot(Transform*, Collider2D*, bool, float) override { return true; }
 };
 
-class World3Controller : public GameController {
-public:
-    int CurrentWorldId() const override { return 3; }
-};
-
 struct DeathCase {
     const char* name;
     DeathCause cause;
@@ -259,8 +254,7 @@ TEST_P(WaysToDieTest, EachEntryKillsOnceWithOrWithoutTheOptionalParts) {
     if (withParts) {
         MainCamera();
         GameObject::Create("Skins")->AddComponent<Skins::EnemiesSkinsSetter>();
-        TypeRegistry::Instance().Register<World3Controller>("Tests.World3Controller");
-        GameObject::Create("Level")->AddComponent<World3Controller>();
+        GameObject::Create("Level")->AddComponent<TestingGameController>()->worldId = 3;
     }
     TypeRegistry::Instance().Register<Shooter>("Tests.Shooter");
     NPCEntity* body = Enemy("Body", {0, 0}, [&](GameObject* go) {

@@ -123,14 +123,16 @@ TEST_F(LosePanelTest, OnlyARewardThePanelAskedForSkipsTheStageOnce) {
 
 TEST_F(LosePanelTest, RestartRaisesRestartAndDropsThePendingCallback) {
     UI_LosePanel* panel = Open();
+    TakePlayed();
     panel->RestartButtonPressed();
     EXPECT_EQ(restarts.count, 1);
-    engine.StepSeconds(1);
+    // The level controller answers at once: the curtain comes down over a reload.
+    std::vector<std::string> played = TakePlayed();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.front(), "click");
+    // Past the callback's half second, while the curtain still hides the reload.
+    engine.StepSeconds(0.6);
     EXPECT_EQ(callbacks, 0);
-    TakePlayed();
-    Tap(PanelButton(panel, "RestartButton"));
-    EXPECT_EQ(restarts.count, 2);
-    EXPECT_EQ(TakePlayed(), std::vector<std::string>{"click"});
     EXPECT_EQ(skips.count, 0);
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+class TypeRegistry;
+
+// The main menu.
+void RegisterMenuTypes(TypeRegistry& registry);
