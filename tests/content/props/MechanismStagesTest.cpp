@@ -11,7 +11,6 @@
 #include "content/props/PlatformBehaviour.h"
 #include "content/props/Sprinkler.h"
 #include "content/props/TimedButton.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/content/props/PropsTestWorld.h"
 
@@ -98,18 +97,6 @@ TEST_F(MechanismStageTest, TheLiftCarriesItsPlatformUpAndDown) {
         top = std::max(top, lift->rigidbody->position().y);
     }
     EXPECT_NEAR(top, 2.5f, 0.05f);
-}
-
-TEST_F(MechanismStageTest, DISABLED_Pictures) {
-    for (const char* age : {"Prehistory", "MiddleAge"})
-        for (int s = 1; s <= 3; ++s) {
-            GameObject* stage = Stage(age, s);
-            t.StepSeconds(1.5);
-            ScreenCapture::CaptureScreenshot(std::string("/tmp/mech_") + age + std::to_string(s) +
-                                             ".png");
-            Steps(1);
-            Object::DestroyImmediate(stage);
-        }
 }
 
 }  // namespace
