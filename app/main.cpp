@@ -12,9 +12,14 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     AppOptions options;
     std::string error;
-    if (!AppOptions::Parse(args, options, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    // Every option is checked before the engine starts: a bad one ends the run with one line.
+    if (!AppOptions::Parse(args, options, error) || (!options.help && !options.Check(error))) {
+        std::fprintf(stderr, "zenquill: %s\n", error.c_str());
         return 2;
+    }
+    if (options.help) {
+        std::printf("%s\n", AppOptions::Usage().c_str());
+        return 0;
     }
     TypeRegistry& registry = TypeRegistry::Instance();
     RegisterEngineTypes(registry);

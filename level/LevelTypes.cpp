@@ -18,6 +18,7 @@
 #include "level/panels/LevelPanelsTypes.h"
 #include "level/progress/GameProgress.h"
 #include "level/progress/LevelProgress.h"
+#include "level/solutions/SolutionsTypes.h"
 #include "level/tutorial/TutorialTypes.h"
 
 void RegisterLevelTypes(TypeRegistry& registry) {
@@ -39,4 +40,5 @@ void RegisterLevelTypes(TypeRegistry& registry) {
     RegisterControllerTypes(registry);
     RegisterTutorialTypes(registry);
     RegisterBonusTypes(registry);
+    RegisterSolutionsTypes(registry);
 }

@@ -14,7 +14,7 @@ if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$PWD" ]; then
   mapfile -t files < <(git ls-files --cached --others --exclude-standard \
     '*.h' '*.hpp' '*.inl' '*.cpp' '*.cc')
 else
-  mapfile -t files < <(find engine platform foundation level content frontend services app tests \
+  mapfile -t files < <(find engine platform foundation level content frontend services app tests fuzz \
     bench -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.inl' -o -name '*.cpp' -o -name '*.cc' \))
 fi
 if [ ${#files[@]} -eq 0 ]; then

@@ -17,4 +17,4 @@ for preset in "${presets[@]}"; do
   cmake --build --preset "$preset" -j"$jobs"
   ctest --preset "$preset" -j"$jobs" --output-on-failure --timeout 600
 done
-# Further CI steps (the fuzzers) come here, each in its own script under scripts/.
+scripts/fuzz.sh

@@ -16,7 +16,7 @@ import os
 import sys
 
 FOLDERS = ("engine", "platform", "foundation", "level", "content", "frontend", "services", "app",
-           "tests")
+           "tests", "tools")
 SUFFIXES = (".cpp", ".cc")
 
 

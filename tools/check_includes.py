@@ -6,6 +6,7 @@
   foundation/  engine/, platform/ and foundation/; calls up go through hooks or the event hub
   level/, content/, frontend/, services/: each other and everything below them
   app/         the whole game
+  tools/       the whole game, app/ and tools/ (the automated player and its kin)
   tests/engine/ builds without the game: engine/ and tests/ only
   tests/platform/: engine/, platform/ and tests/
 
@@ -30,10 +31,11 @@ RULES = {
     "frontend": GAME,
     "services": GAME,
     "app": GAME + ("app",),
-    "tests": GAME + ("app", "tests"),
+    "tools": GAME + ("app", "tools"),
+    "tests": GAME + ("app", "tests", "tools"),
     "tests/engine": ("engine", "tests"),
     "tests/platform": ("engine", "platform", "tests"),
-    "bench": GAME + ("app", "bench", "tests"),
+    "bench": GAME + ("app", "bench", "tests", "tools"),
 }
 SOURCE_SUFFIXES = (".h", ".hpp", ".inl", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/data/JsonReader.h"
 #include "engine/data/Resources.h"
 
 namespace json_asset {
@@ -17,8 +18,7 @@ bool Read(const std::string& path, ordered_json& out, std::string& label) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    out = ordered_json::parse(text.str(), nullptr, false);
-    if (out.is_discarded()) {
+    if (!JsonReader::Read(text.view(), out)) {
         Log::Error(label + ": not valid JSON.");
         return false;
     }

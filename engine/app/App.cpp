@@ -118,7 +118,7 @@ int App::Run(const AppOptions& options, const Setup& setup) {
         Log::Error("--platform: unknown platform \"" + options.platform + "\"");
         return 2;
     }
-    if (!options.dataDir.empty()) DataFolder::SetPath(options.dataDir);
+    if (options.dataDir) DataFolder::SetPath(*options.dataDir);
 
     SdlSession sdl(options.headless);
     if (!sdl.ok) return 1;

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonReader.h"
 #include "engine/data/Resources.h"
 
 namespace {
@@ -185,8 +186,8 @@ std::shared_ptr<AudioMixer> AudioMixer::Read(const std::string& path) {
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    ordered_json json = ordered_json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
+    ordered_json json;
+    if (!JsonReader::Read(text.view(), json)) {
         Log::Error(label + ": not valid JSON.");
         return nullptr;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 
 namespace {
@@ -548,7 +549,7 @@ std::vector<GameObject*> EngineCore::RootsOf(int handle) const {
 }
 
 std::shared_ptr<AsyncOperation> EngineCore::RequestSceneLoad(const std::string& name) {
-    if (!std::filesystem::exists(SceneFile(name))) {
+    if (!SceneManager::IsPlainSceneName(name) || !std::filesystem::exists(SceneFile(name))) {
         Log::Error("Scene '" + name +
                    "' couldn't be loaded because it is not among the scenes in " +
                    settings_.assetsDir + "/Scenes.");

@@ -12,19 +12,25 @@
 // A routine runs synchronously from StartCoroutine up to its first wait. Awaiting another
 // Routine runs it at once and resumes the caller when it ends.
 
+// The waits have constructors so that WaitForSeconds(1) also builds with compilers that don't
+// take parenthesised aggregate initialisation (clang before 16).
 struct WaitForSeconds {
+    explicit WaitForSeconds(float seconds) : seconds(seconds) {}
     float seconds;
 };
 struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float seconds) : seconds(seconds) {}
     float seconds;
 };
 struct NextFrame {};
 struct WaitForFixedUpdate {};
 struct WaitForEndOfFrame {};
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
     std::function<bool()> condition;
 };
 struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> condition) : condition(std::move(condition)) {}
     std::function<bool()> condition;
 };
 

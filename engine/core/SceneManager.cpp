@@ -28,7 +28,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return EngineCore::Get().RequestSceneLoad(name);
 }
 bool SceneManager::SceneExists(const std::string& name) {
-    return std::filesystem::exists(EngineCore::Get().SceneFile(name));
+    return IsPlainSceneName(name) && std::filesystem::exists(EngineCore::Get().SceneFile(name));
+}
+bool SceneManager::IsPlainSceneName(std::string_view name) {
+    return !name.empty() && name.front() != '.' && name.find_first_of("/\\") == name.npos &&
+           name.find('\0') == name.npos;
 }
 int SceneManager::AddSceneLoaded(SceneLoadedHandler handler) {
     return EngineCore::Get().AddSceneLoaded(std::move(handler));

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GameObject;
@@ -42,6 +43,9 @@ public:
     static void LoadScene(const std::string& name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     static bool SceneExists(const std::string& name);
+    // A scene is named by its file's plain name inside the scenes folder: no folders, no
+    // leading dot, nothing that could lead outside.
+    static bool IsPlainSceneName(std::string_view name);
 
     // Returns an id for the Remove calls.
     static int AddSceneLoaded(SceneLoadedHandler handler);

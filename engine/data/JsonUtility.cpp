@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/data/JsonReader.h"
 
 std::string JsonUtility::ToJson(const TypeInfo& type, const void* value) {
     ordered_json out;
@@ -12,8 +13,8 @@ std::string JsonUtility::ToJson(const TypeInfo& type, const void* value) {
 }
 
 bool JsonUtility::FromJsonOverwrite(const TypeInfo& type, const std::string& text, void* value) {
-    ordered_json parsed = ordered_json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) return false;
+    ordered_json parsed;
+    if (!JsonReader::Read(text, parsed)) return false;
     if (parsed.is_object()) {
         FieldReadContext ctx;
         ctx.logErrors = false;

@@ -14,8 +14,8 @@ public:
         return ToJson(TypeRegistry::Instance().Get<T>(), &value);
     }
 
-    // Fills value from text; false (value untouched) only when the text is not JSON. JSON that
-    // is not an object leaves every field as it was.
+    // Fills value from text; false (value untouched) only when the text is not JSON (or nests
+    // deeper than JsonReader allows). JSON that is not an object leaves every field as it was.
     template <class T>
     static bool FromJsonOverwrite(const std::string& text, T& value) {
         return FromJsonOverwrite(TypeRegistry::Instance().Get<T>(), text, &value);

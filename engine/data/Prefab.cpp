@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/data/DataReadContext.h"
+#include "engine/data/JsonReader.h"
 #include "engine/data/PrefabCompiler.h"
 #include "engine/data/Resources.h"
 
@@ -45,12 +46,12 @@ std::unique_ptr<ordered_json> ParseFile(const std::string& file, const std::stri
     }
     std::ostringstream text;
     text << in.rdbuf();
-    try {
-        return std::make_unique<ordered_json>(ordered_json::parse(std::move(text).str()));
-    } catch (const std::exception& e) {
-        Log::Error(label + ": not JSON (" + e.what() + ")");
+    auto json = std::make_unique<ordered_json>();
+    if (std::string error; !JsonReader::Read(text.view(), *json, &error)) {
+        Log::Error(label + ": not JSON (" + error + ")");
         return nullptr;
     }
+    return json;
 }
 
 std::string Stem(const std::string& path) {

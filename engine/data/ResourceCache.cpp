@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataReadContext.h"
+#include "engine/data/JsonReader.h"
 #include "engine/data/Prefab.h"
 #include "engine/data/TextAsset.h"
 
@@ -129,10 +130,8 @@ std::shared_ptr<void> ResourceCache::LoadDataAsset(const std::string& path, bool
         return nullptr;
     }
     ordered_json json;
-    try {
-        json = ordered_json::parse(text);
-    } catch (const std::exception& e) {
-        ctx.Error(std::string("not JSON (") + e.what() + ")");
+    if (std::string error; !JsonReader::Read(text, json, &error)) {
+        ctx.Error("not JSON (" + error + ")");
         return nullptr;
     }
     if (!json.is_object()) {
@@ -276,10 +275,8 @@ void ResourceCache::LoadAddressTable() {
     DataReadContext ctx;
     ctx.file = "Addresses.json";
     ordered_json json;
-    try {
-        json = ordered_json::parse(text);
-    } catch (const std::exception& e) {
-        ctx.Error(std::string("not JSON (") + e.what() + ")");
+    if (std::string error; !JsonReader::Read(text, json, &error)) {
+        ctx.Error("not JSON (" + error + ")");
         return;
     }
     if (!json.is_object()) {

@@ -5,6 +5,7 @@ list(APPEND ENGINE_SOURCES
   data/DataCodecs.cpp
   data/DataReadContext.cpp
   data/Instantiate.cpp
+  data/JsonReader.cpp
   data/JsonUtility.cpp
   data/Prefab.cpp
   data/PrefabCompiler.cpp

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/JsonReader.h"
+
 Physics2DSettings::Physics2DSettings() {
     layers[kDefaultLayer] = "Default";
     layers[kIgnoreRaycastLayer] = "Ignore Raycast";
@@ -34,8 +36,8 @@ void Physics2DSettings::SetLayerCollision(int a, int b, bool collide) {
 bool Physics2DSettings::Parse(const std::string& text, Physics2DSettings& out,
                               std::vector<std::string>& problems) {
     using json = nlohmann::json;
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    json doc;
+    if (!JsonReader::Read(text, doc) || !doc.is_object()) {
         problems.push_back("not a JSON object");
         return false;
     }

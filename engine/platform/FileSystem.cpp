@@ -1,10 +1,13 @@
 #include "engine/platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +35,43 @@ bool WriteAll(int fd, const char* data, size_t size) {
         size -= static_cast<size_t>(n);
     }
     return true;
+}
+
+// A name beside path that no other write uses: the process id tells processes apart, the counter
+// the writes of one process. O_EXCL makes sure of it against leftovers of a crashed run.
+int CreateTempFile(const std::string& path, std::string& temp) {
+    static std::atomic<unsigned> next{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = path + "." + std::to_string(::getpid()) + "-" + std::to_string(next++) + ".tmp";
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Temporary files of path that writers killed mid-write left behind: those of processes that no
+// longer run. Those of this process and of live ones may still be in use and stay.
+void RemoveLeftoverTempFiles(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path target(path);
+    const std::string prefix = target.filename().string() + ".";
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+        const std::string id = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        const size_t dash = id.find('-');
+        if (dash == std::string::npos || dash == 0) continue;
+        pid_t pid = 0;
+        auto [end_, err] = std::from_chars(id.data(), id.data() + dash, pid);
+        if (err != std::errc() || end_ != id.data() + dash || pid <= 0) continue;
+        if (pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        fs::remove(it->path(), ignored);
+    }
 }
 
 // The rename is only durable once the folder's entry reaches the disk too.
@@ -64,18 +104,14 @@ std::optional<std::string> FileSystem::ReadTextFile(const std::string& path) {
     return content;
 }
 
-std::string FileSystem::TempPathFor(const std::string& path) {
-    return path + ".tmp";
-}
-
 bool FileSystem::WriteFileAtomic(const std::string& path, std::string_view content,
                                  std::string* error) {
     auto fail = [&](std::string message) {
         if (error) *error = std::move(message);
         return false;
     };
-    const std::string temp = TempPathFor(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string temp;
+    int fd = CreateTempFile(path, temp);
     if (fd < 0) return fail(Describe("can't create", temp));
 
     const size_t half = content.size() / 2;
@@ -108,7 +144,18 @@ bool FileSystem::WriteFileAtomic(const std::string& path, std::string_view conte
         return fail(message);
     }
     SyncFolderOf(path);
+    RemoveLeftoverTempFiles(path);
     return true;
+}
+
+bool FileSystem::MoveAside(const std::string& path, std::string* error) {
+    const std::string aside = MovedAsidePath(path);
+    if (::rename(path.c_str(), aside.c_str()) == 0) {
+        SyncFolderOf(path);
+        return true;
+    }
+    if (error) *error = Describe("can't move aside", path);
+    return false;
 }
 
 void FileSystem::SetWriteFaultHook(WriteFaultHook hook) {

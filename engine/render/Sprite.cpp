@@ -8,6 +8,7 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonReader.h"
 #include "engine/render/Texture2D.h"
 
 namespace {
@@ -93,8 +94,8 @@ std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& file) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    ordered_json j = ordered_json::parse(text.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    ordered_json j;
+    if (!JsonReader::Read(text.view(), j) || !j.is_object()) {
         Log::Error("\"" + file + "\" is not a JSON object");
         return nullptr;
     }

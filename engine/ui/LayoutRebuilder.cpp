@@ -90,7 +90,8 @@ void LayoutRebuilder::RebuildAll() {
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](auto& a, auto& b) { return a.first < b.first; });
     std::vector<Transform*> done;
-    for (auto& [depth, r] : ordered) {
+    for (auto& entry : ordered) {
+        Transform* r = entry.second;
         bool covered =
             std::any_of(done.begin(), done.end(), [&](Transform* d) { return r->IsChildOf(d); });
         if (covered) continue;

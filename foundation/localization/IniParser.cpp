@@ -22,6 +22,17 @@ std::string OneLine(std::string text) {
 }
 }  // namespace
 
+const std::string* IniParser::Section::Find(const std::string& key) const {
+    auto it = keyIndex.find(key);
+    return it == keyIndex.end() ? nullptr : &keys[it->second].second;
+}
+
+bool IniParser::Section::Add(std::string key, std::string value) {
+    auto [it, added] = keyIndex.try_emplace(key, keys.size());
+    if (added) keys.emplace_back(std::move(key), std::move(value));
+    return added;
+}
+
 void IniParser::Parse(std::string_view text) {
     Close();
     Section* current = nullptr;
@@ -38,7 +49,7 @@ void IniParser::Parse(std::string_view text) {
                 current = nullptr;
             } else {
                 index_[name] = sections_.size();
-                sections_.push_back({std::move(name), {}});
+                sections_.push_back({std::move(name), {}, {}});
                 current = &sections_.back();
             }
             continue;
@@ -46,11 +57,7 @@ void IniParser::Parse(std::string_view text) {
         if (!current) continue;
         size_t eq = line.find('=');
         if (eq == std::string_view::npos || eq == 0) continue;
-        std::string key(Trim(line.substr(0, eq)));
-        bool known = false;
-        for (auto& [k, v] : current->keys) known = known || k == key;
-        if (!known)
-            current->keys.emplace_back(std::move(key), std::string(Trim(line.substr(eq + 1))));
+        current->Add(std::string(Trim(line.substr(0, eq))), std::string(Trim(line.substr(eq + 1))));
     }
 }
 
@@ -96,10 +103,7 @@ bool IniParser::HasKey(const std::string& section, const std::string& key) const
 
 const std::string* IniParser::Find(const std::string& section, const std::string& key) const {
     const Section* s = FindSection(section);
-    if (!s) return nullptr;
-    for (auto& [k, v] : s->keys)
-        if (k == key) return &v;
-    return nullptr;
+    return s ? s->Find(key) : nullptr;
 }
 
 std::string IniParser::GetValue(const std::string& section, const std::string& key,
@@ -113,17 +117,15 @@ void IniParser::SetValue(const std::string& section, const std::string& key,
     Section* s = FindSection(section);
     if (!s) {
         index_[section] = sections_.size();
-        sections_.push_back({section, {}});
+        sections_.push_back({section, {}, {}});
         s = &sections_.back();
     }
-    std::string clean = OneLine(value);
-    for (auto& [k, v] : s->keys) {
-        if (k == key) {
-            v = std::move(clean);
-            return;
-        }
+    std::string cleanKey = OneLine(key);
+    if (auto it = s->keyIndex.find(cleanKey); it != s->keyIndex.end()) {
+        s->keys[it->second].second = OneLine(value);
+        return;
     }
-    s->keys.emplace_back(OneLine(key), std::move(clean));
+    s->Add(std::move(cleanKey), OneLine(value));
 }
 
 std::string IniParser::ToText() const {

@@ -1,7 +1,7 @@
 #pragma once
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -9,7 +9,7 @@
 // trimmed; "[name]" (at least three characters) opens a section and a repeated section is
 // skipped with its keys; "key = value" splits at the first '=' when that is not the line's first
 // character, and the first value of a repeated key wins. Everything else is ignored, and
-// look-ups are case-sensitive.
+// look-ups are case-sensitive. Parsing and look-ups take time linear in the text.
 class IniParser {
 public:
     // Replaces what was held with the parsed text.
@@ -37,10 +37,16 @@ private:
     struct Section {
         std::string name;
         std::vector<std::pair<std::string, std::string>> keys;
+        std::map<std::string, size_t> keyIndex;  // where each key stands in keys
+
+        const std::string* Find(const std::string& key) const;
+        // Adds the key with its value; a key already there keeps its value and false is returned.
+        bool Add(std::string key, std::string value);
     };
     Section* FindSection(const std::string& name);
     const Section* FindSection(const std::string& name) const;
 
     std::vector<Section> sections_;
-    std::unordered_map<std::string, size_t> index_;
+    // Ordered maps, not hash tables: no choice of names in a file can make look-ups slow.
+    std::map<std::string, size_t> index_;
 };

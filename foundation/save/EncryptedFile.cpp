@@ -25,7 +25,11 @@ bool EncryptedFile::FileExists(const std::string& fileName) {
 std::string EncryptedFile::ReadFile(const std::string& fileName) {
     auto text = FileSystem::ReadTextFile(GetPath(fileName));
     if (!text) return {};
-    return DES::DecryptFromBase64(*text, KEY()).value_or(std::string());
+    return Decipher(*text);
+}
+
+std::string EncryptedFile::Decipher(std::string_view fileText) {
+    return DES::DecryptFromBase64(fileText, KEY()).value_or(std::string());
 }
 
 void EncryptedFile::WriteFile(const std::string& fileName, const std::string& content) {

@@ -1,6 +1,7 @@
 #include "foundation/save/MoneyStorage.h"
 
 #include "engine/data/Reflect.h"
+#include "foundation/save/SaveCounter.h"
 
 ModeMoneyStorage& MoneyStorage::GetStorage(GameMode mode) {
     for (ModeMoneyStorage& storage : moneyStorages)
@@ -9,7 +10,8 @@ ModeMoneyStorage& MoneyStorage::GetStorage(GameMode mode) {
 }
 
 void MoneyStorage::AddMoney(GameMode mode, int money) {
-    GetStorage(mode).money += money;
+    ModeMoneyStorage& storage = GetStorage(mode);
+    storage.money = SaveCounter::Add(storage.money, money);
 }
 
 int MoneyStorage::ConsumeMoney(GameMode mode) {

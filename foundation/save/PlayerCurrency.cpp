@@ -1,6 +1,7 @@
 #include "foundation/save/PlayerCurrency.h"
 
 #include "foundation/events/GameActions.h"
+#include "foundation/save/SaveCounter.h"
 #include "foundation/save/UserPreferences.h"
 
 namespace {
@@ -30,27 +31,27 @@ void PlayerCurrency::SetGems(int value) {
 }
 
 void PlayerCurrency::AddMoney(int value) {
-    SetMoney(Money() + value);
+    SetMoney(SaveCounter::Add(Money(), value));
     OnMoneyValueChanged.Rise();
     if (GameActions::OnMoneyEarned) GameActions::OnMoneyEarned(value);
 }
 
 bool PlayerCurrency::ConsumeMoney(int value) {
     if (Money() < value) return false;
-    SetMoney(Money() - value);
+    SetMoney(SaveCounter::Sub(Money(), value));
     OnMoneyValueChanged.Rise();
     if (GameActions::OnMoneySpent) GameActions::OnMoneySpent(value);
     return true;
 }
 
 void PlayerCurrency::AddGems(int value) {
-    SetGems(Gems() + value);
+    SetGems(SaveCounter::Add(Gems(), value));
     OnGemsValueChanged.Rise();
 }
 
 bool PlayerCurrency::ConsumeGems(int value) {
     if (Gems() < value) return false;
-    SetGems(Gems() - value);
+    SetGems(SaveCounter::Sub(Gems(), value));
     OnGemsValueChanged.Rise();
     return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/core/BuildPaths.h"
 #include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
+#include "engine/data/JsonReader.h"
 #include "engine/platform/FileSystem.h"
 #include "foundation/save/DES.h"
 
@@ -53,8 +54,7 @@ void Load(Keys& keys) {
     nlohmann::json settings = nlohmann::json::object();
     const std::string path = AssetsDir() + "/" + kAsset;
     if (auto text = FileSystem::ReadTextFile(path)) {
-        settings = nlohmann::json::parse(*text, nullptr, false);
-        if (!settings.is_object()) {
+        if (!JsonReader::Read(*text, settings) || !settings.is_object()) {
             Log::Error(std::string("[Settings] ") + kAsset + " is not a JSON object");
             settings = nlohmann::json::object();
         }

@@ -1,6 +1,16 @@
 #include "foundation/save/SerializableTimeSpan.h"
 
+#include <climits>
+
 #include "engine/data/Reflect.h"
+
+namespace {
+// The parts come from the save and may hold any int; the carries are done in a wider type and
+// the result stops at the int range, so a clock near its end stays there.
+int Clamp(long long value) {
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+}  // namespace
 
 SerializableTimeSpan::SerializableTimeSpan(int seconds) {
     AddSeconds(seconds);
@@ -18,35 +28,38 @@ SerializableTimeSpan::SerializableTimeSpan(int hours, int minutes, int seconds) 
 }
 
 SerializableTimeSpan& SerializableTimeSpan::AddSeconds(int seconds) {
-    const int sum = _seconds + seconds;
-    _seconds = sum;
-    if (sum < 60) return *this;
-    _minutes += sum / 60;
-    if (_minutes >= 60) {
-        _hours += _minutes / 60;
-        _minutes %= 60;
+    const long long sum = static_cast<long long>(_seconds) + seconds;
+    if (sum < 60) {
+        _seconds = Clamp(sum);
+        return *this;
     }
-    _seconds = sum % 60;
+    long long minutes = _minutes + sum / 60;
+    if (minutes >= 60) {
+        _hours = Clamp(_hours + minutes / 60);
+        minutes %= 60;
+    }
+    _minutes = Clamp(minutes);
+    _seconds = static_cast<int>(sum % 60);
     return *this;
 }
 
 SerializableTimeSpan& SerializableTimeSpan::AddMinutes(int minutes) {
-    _minutes += minutes;
-    if (_minutes >= 60) {
-        _hours += _minutes / 60;
-        _minutes %= 60;
+    long long sum = static_cast<long long>(_minutes) + minutes;
+    if (sum >= 60) {
+        _hours = Clamp(_hours + sum / 60);
+        sum %= 60;
     }
+    _minutes = Clamp(sum);
     return *this;
 }
 
 SerializableTimeSpan& SerializableTimeSpan::AddHours(int hours) {
-    _hours += hours;
+    _hours = Clamp(static_cast<long long>(_hours) + hours);
     return *this;
 }
 
 std::chrono::seconds SerializableTimeSpan::ToTimeSpan() const {
-    return std::chrono::hours(_hours) + std::chrono::minutes(_minutes) +
-           std::chrono::seconds(_seconds);
+    return std::chrono::seconds(TotalSeconds());
 }
 
 std::string SerializableTimeSpan::ToString() const {

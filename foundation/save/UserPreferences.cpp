@@ -30,12 +30,6 @@ PlayGamesPlatform& PlayGames() {
     return PlayGamesPlatform::Instance();
 }
 
-// Only a JSON object is a record; other JSON values (an array, null) are no save at all.
-bool ParseRecord(const std::string& json, PlayerData& record) {
-    const size_t first = json.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos || json[first] != '{') return false;
-    return JsonUtility::FromJson(json, record);
-}
 }  // namespace
 
 const std::string& UserPreferences::DESKey() {
@@ -55,24 +49,48 @@ void UserPreferences::Start() {
     playerData = ReadLocalFile();
 }
 
+// Only a JSON object is a record; other JSON values (an array, null) are no save at all.
+std::optional<PlayerData> UserPreferences::ParseSaveJson(const std::string& json) {
+    const size_t first = json.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos || json[first] != '{') return std::nullopt;
+    PlayerData record;
+    if (!JsonUtility::FromJson(json, record)) return std::nullopt;
+    return record;
+}
+
+std::optional<PlayerData> UserPreferences::ReadSaveText(std::string_view fileText) {
+    auto json = DES::DecryptFromBase64(fileText, DESKey());
+    if (!json) return std::nullopt;
+    return ParseSaveJson(*json);
+}
+
 PlayerData UserPreferences::ReadLocalFile() const {
     const std::string path = FilePath();
     if (!FileSystem::Exists(path)) {
         Log::Info("Local User Preferences doesn't exists");
         return {};
     }
-    PlayerData record;
     auto text = FileSystem::ReadTextFile(path);
     auto json = text ? DES::DecryptFromBase64(*text, DESKey()) : std::nullopt;
-    if (!json || !ParseRecord(*json, record)) {
+    auto record = json ? ParseSaveJson(*json) : std::nullopt;
+    if (!record) {
         const char* failure = !text ? "read" : !json ? "deciphered" : "parsed";
         Log::Warning(std::string("Local User Preferences can't be ") + failure +
                      "; starting from a new record");
+        // Without a usable key every file fails; those are not damaged and stay where they are.
+        if (DES::IsValidKey(DESKey())) {
+            std::string error;
+            if (FileSystem::MoveAside(path, &error)) {
+                Log::Warning("Local User Preferences kept as " + FileSystem::MovedAsidePath(path));
+            } else {
+                Log::Error("Local User Preferences: " + error);
+            }
+        }
         Log::Info("Local User Preferences doesn't exists");
         return {};
     }
     // The record always has its coin store: a file without one loads with an empty one.
-    return record;
+    return std::move(*record);
 }
 
 std::string UserPreferences::EncipheredRecord() {
@@ -154,12 +172,12 @@ void UserPreferences::LoadRemote() {
                         return;
                     }
                     Log::Info("[LOAD GAME] Loaded game: " + *json);
-                    PlayerData remote;
-                    if (!ParseRecord(*json, remote)) {
+                    auto remote = ParseSaveJson(*json);
+                    if (!remote) {
                         Log::Warning("[LOAD GAME] Remote data can't be parsed - dropped");
                         return;
                     }
-                    if (self) self->remoteData = std::move(remote);
+                    if (self) self->remoteData = std::move(*remote);
                 });
         });
 }

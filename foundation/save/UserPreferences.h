@@ -2,6 +2,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Core.h"
 #include "foundation/framework/Singleton.h"
@@ -43,12 +44,19 @@ public:
 
     std::string FilePath() const;
 
+    // The record in the text of a save file (Base64 of the enciphered JSON); nullopt when it
+    // can't be deciphered with the save key or does not parse into a record.
+    static std::optional<PlayerData> ReadSaveText(std::string_view fileText);
+    // The record in deciphered JSON text; nullopt when the text is not a JSON object.
+    static std::optional<PlayerData> ParseSaveJson(const std::string& json);
+
     static void Reflect(TypeBuilder<UserPreferences>& b);
 
 private:
     static std::chrono::system_clock::time_point DefaultRemoteSaveDate();
 
-    // A missing, undecipherable or unparsable file gives a new record.
+    // A missing, undecipherable or unparsable file gives a new record; a file that is there but
+    // unusable is first moved aside, so the next save does not destroy what it held.
     PlayerData ReadLocalFile() const;
     std::string EncipheredRecord();
     void WriteRemote(const std::string& text);

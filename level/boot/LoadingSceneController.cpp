@@ -2,6 +2,7 @@
 
 #include "foundation/globals/Globals.h"
 #include "foundation/localization/LanguageController.h"
+#include "foundation/save/SaveCounter.h"
 #include "foundation/save/UserPreferences.h"
 #include "foundation/ui/LoadingCanvasController.h"
 #include "frontend/skins/SkinsManager.h"
@@ -36,7 +37,7 @@ void LoadingSceneController::InitSingletons() {
 void LoadingSceneController::IncrementGamesRuns() {
     UserPreferences* preferences = UserPreferences::instance();
     if (!preferences) return;
-    preferences->playerData.gameRuns++;
+    SaveCounter::Increment(preferences->playerData.gameRuns);
     preferences->Save();
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/JsonUtility.h"
+#include "engine/platform/FileSystem.h"
+#include "foundation/save/DES.h"
 #include "foundation/save/EncryptedFile.h"
 #include "level/data/GameModeDataManager.h"
 #include "level/data/Int32Wrap.h"
@@ -94,16 +96,31 @@ void GameModeProgress::DeleteProgress() {
     CreateDefaultProgress();
 }
 
+std::optional<std::vector<LevelProgress>> GameModeProgress::ParseProgress(const std::string& json) {
+    LvlStatusListSerializable file;
+    if (!JsonUtility::FromJson(json, file) || file.LevelsCompleted.empty()) return std::nullopt;
+    return std::move(file.LevelsCompleted);
+}
+
 void GameModeProgress::LoadOrCreate() {
     if (EncryptedFile::FileExists(PROGRESS_FILE())) {
-        LvlStatusListSerializable file;
-        if (JsonUtility::FromJson(EncryptedFile::ReadFile(PROGRESS_FILE()), file) &&
-            !file.LevelsCompleted.empty()) {
-            levelsCompleted.assign(file.LevelsCompleted.begin(), file.LevelsCompleted.end());
+        if (auto entries = ParseProgress(EncryptedFile::ReadFile(PROGRESS_FILE()))) {
+            levelsCompleted.assign(entries->begin(), entries->end());
             return;
         }
         Log::Warning("GameModeProgress: " + PROGRESS_FILE() +
                      " can't be read; the age starts from its default progress");
+        // Without a usable key every file fails; those are not damaged and stay where they are.
+        if (DES::IsValidKey(EncryptedFile::KEY())) {
+            const std::string path = EncryptedFile::GetPath(PROGRESS_FILE());
+            std::string error;
+            if (FileSystem::MoveAside(path, &error)) {
+                Log::Warning("GameModeProgress: " + PROGRESS_FILE() + " kept as " +
+                             FileSystem::MovedAsidePath(PROGRESS_FILE()));
+            } else {
+                Log::Error("GameModeProgress: " + error);
+            }
+        }
     }
     CreateDefaultProgress();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <deque>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "foundation/globals/GameMode.h"
 #include "level/progress/LevelProgress.h"
@@ -40,11 +42,16 @@ public:
     bool IsUnlocked();
     void Unlock();
 
+    // The entries of a progress file's deciphered text; nullopt when it is not JSON or holds no
+    // entry, which makes the file count as missing.
+    static std::optional<std::vector<LevelProgress>> ParseProgress(const std::string& json);
+
     void SaveProgress() const;
     // Deletes the file and writes the default progress again.
     void DeleteProgress();
 
 private:
+    // A file that is there but can't be used is moved aside before the default replaces it.
     void LoadOrCreate();
     void CreateDefaultProgress();
 };

@@ -1,5 +1,6 @@
 #include "services/ads/GameEndPermissions.h"
 
+#include "foundation/save/SaveCounter.h"
 #include "foundation/save/UserPreferences.h"
 
 namespace {
@@ -12,7 +13,7 @@ void Count(int PlayerData::*counter) {
         Log::Warning("[GameEndPermissions] The save record is not loaded yet; nothing is counted");
         return;
     }
-    ++(preferences->playerData.*counter);
+    SaveCounter::Increment(preferences->playerData.*counter);
     preferences->Save();
 }
 }  // namespace

@@ -250,7 +250,8 @@ class WaysToDieTest : public NPCEntityTest,
                       public ::testing::WithParamInterface<std::tuple<DeathCase, bool>> {};
 
 TEST_P(WaysToDieTest, EachEntryKillsOnceWithOrWithoutTheOptionalParts) {
-    const auto& [way, withParts] = GetParam();
+    const DeathCase& way = std::get<0>(GetParam());
+    const bool withParts = std::get<1>(GetParam());
     if (withParts) {
         MainCamera();
         GameObject::Create("Skins")->AddComponent<Skins::EnemiesSkinsSetter>();

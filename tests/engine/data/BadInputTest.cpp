@@ -122,5 +122,34 @@ TEST_F(BadInputTest, InstantiatingNothingIsAnError) {
     EXPECT_EQ(t.logs().Count(LogLevel::Error), 2);
 }
 
+class HostileContentTest : public ScratchTest {};
+
+// A file nested far past the reader's limit is a file that is not JSON, whatever it is: logged
+// and refused, never a crash. A file with very many keys reads in time linear in its size.
+TEST_F(HostileContentTest, DeepFilesAreRefusedAndWideOnesRead) {
+    const std::string deep = std::string(10000, '[') + std::string(10000, ']');
+    Write("Resources/Deep.json", R"({"name":"Deep","x":)" + deep + R"(,"children":[]})");
+    Write("Resources/DeepData.json", R"({"type":"Tests.Stats","x":)" + deep + R"(,"level":3})");
+    Write("Scenes/Deep.json", R"({"objects":[{"name":"A","x":)" + deep + R"(}]})");
+    std::string wide = R"({"type":"Tests.Stats",)";
+    for (int i = 0; i < 50000; ++i) wide += "\"u" + std::to_string(i) + "\":0,";
+    Write("Resources/WideData.json", wide + R"("level":7})");
+
+    EXPECT_EQ(Resources::Load<Prefab>("Deep"), nullptr);
+    EXPECT_EQ(Resources::Load<Stats>("DeepData"), nullptr);
+    SceneManager::LoadScene("Deep");
+    t.Step();
+    EXPECT_EQ(GameObject::Find("A"), nullptr);
+    for (const char* file : {"Resources/Deep.json", "Resources/DeepData.json", "Scenes/Deep.json"})
+        EXPECT_TRUE(t.logs().Contains(LogLevel::Error,
+                                      std::string(file) + ": not JSON (nested deeper than"))
+            << file << "\n"
+            << t.logs().Dump();
+
+    auto wideData = Resources::Load<Stats>("WideData");
+    ASSERT_TRUE(wideData);
+    EXPECT_EQ(wideData->level, 7);
+}
+
 }  // namespace
 }  // namespace datatest

@@ -38,6 +38,26 @@ TEST_F(SceneLoadingTest, SceneFilesBuildTheirObjectsWithReferencesAcrossRoots) {
     EXPECT_EQ(SceneManager::GetActiveScene().GetRootGameObjects().size(), 2u);
 }
 
+// Scene names come from content and the command line; only a plain name in the scenes folder
+// loads, so no name reaches a file elsewhere.
+TEST_F(SceneLoadingTest, OnlyPlainNamesOfTheScenesFolderLoad) {
+    SceneManager::LoadScene("Level");
+    t.Step();
+    for (const char* name :
+         {"../Scenes/Level", "/Scenes/Level", "Sub/../Level", "..\\Level", "", ".Level"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(SceneManager::IsPlainSceneName(name));
+        EXPECT_FALSE(SceneManager::SceneExists(name));
+        t.logs().Clear();
+        EXPECT_EQ(SceneManager::LoadSceneAsync(name), nullptr);
+        t.Step();
+        EXPECT_TRUE(t.logs().Contains(LogLevel::Error, "couldn't be loaded"));
+    }
+    EXPECT_EQ(SceneManager::GetActiveScene().name, "Level");
+    EXPECT_TRUE(SceneManager::IsPlainSceneName("Level"));
+    EXPECT_TRUE(SceneManager::IsPlainSceneName("Level 2.v1"));
+}
+
 TEST_F(SceneLoadingTest, TheGamesSceneFilesAreScenes) {
     for (const char* name : {"Boot", "MainMenu", "GameRoom"}) {
         SCOPED_TRACE(name);

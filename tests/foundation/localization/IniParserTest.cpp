@@ -95,4 +95,26 @@ TEST(IniParser, WrittenFileReadsBackAndBreaksStayOnOneLine) {
     EXPECT_EQ(read.sectionCount(), 0u);
 }
 
+// A text with a great many keys, each repeated once: the first value of each wins, and the
+// look-ups find every key (this text took seconds to parse when keys were matched one by one).
+TEST(IniParser, ManyKeysAndSectionsKeepTheFirstValueOfEach) {
+    const int count = 80000;
+    std::string text = "[Big]\n";
+    for (int i = 0; i < count; ++i)
+        text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    for (int i = 0; i < count; ++i) text += "k" + std::to_string(i) + "=again\n";
+    for (int i = 0; i < count; ++i) text += "[S" + std::to_string(i) + "]\ntext=s\n[Big]\nk0=x\n";
+    IniParser ini;
+    ini.Parse(text);
+    EXPECT_EQ(ini.sectionCount(), static_cast<size_t>(count + 1));
+    EXPECT_EQ(ini.GetValue("Big", "k0"), "0");
+    EXPECT_EQ(ini.GetValue("Big", "k79999"), "79999");
+    EXPECT_EQ(ini.GetValue("S41234", "text"), "s");
+
+    ini.SetValue("Big", "k5", "five");
+    ini.SetValue("Big", "new", "n");
+    EXPECT_EQ(ini.GetValue("Big", "k5"), "five");
+    EXPECT_EQ(ini.GetValue("Big", "new"), "n");
+}
+
 }  // namespace

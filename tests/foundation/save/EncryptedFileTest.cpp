@@ -32,7 +32,11 @@ TEST(EncryptedFile, WritesBase64OfTheCipherTextAndReadsItBack) {
     EXPECT_EQ(EncryptedFile::ReadFile("pgrs_1.bin"), json);
     const std::string raw = ReadRaw(EncryptedFile::GetPath("pgrs_1.bin"));
     EXPECT_EQ(raw, DES::EncryptToBase64(json, EncryptedFile::KEY()));
-    EXPECT_FALSE(FileSystem::Exists(FileSystem::TempPathFor(EncryptedFile::GetPath("pgrs_1.bin"))));
+    // Nothing but the file is left in the folder.
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(engine.dataDir()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"pgrs_1.bin"});
 }
 
 TEST(EncryptedFile, MissingOrUndecipherableFilesReadAsEmpty) {

@@ -28,6 +28,40 @@ TEST(SerializableTimeSpan, AddingCarriesIntoMinutesAndHours) {
     }
 }
 
+// A save may hold any int in each part; the clock's 10 s steps then carry without overflowing and
+// stop at the largest int of hours.
+TEST(SerializableTimeSpan, PartsFromASaveNearTheIntLimitSaturate) {
+    struct Case {
+        const char* what;
+        const char* saved;
+        int addSeconds, addMinutes, addHours;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"seconds at the limit", R"({"_seconds":2147483647})", 10, 0, 0, "596523:14:17"},
+        {"seconds and minutes at the limit", R"({"_minutes":2147483647,"_seconds":2147483647})", 10,
+         0, 0, "36387917:21:17"},
+        {"hours at the limit", R"({"_hours":2147483647,"_minutes":59,"_seconds":55})", 10, 0, 0,
+         "2147483647:0:5"},
+        {"every part at the limit",
+         R"({"_hours":2147483647,"_minutes":2147483647,"_seconds":2147483647})", 10, 0, 0,
+         "2147483647:21:17"},
+        {"minutes added to the limit", R"({"_hours":2147483647,"_minutes":2147483647})", 0,
+         2147483647, 0, "2147483647:14:0"},
+        {"hours added to the limit", R"({"_hours":2147483000})", 0, 0, 2147483647,
+         "2147483647:0:0"},
+        {"negative parts", R"({"_hours":-2147483648,"_seconds":-2147483648})", -10, 0, -1,
+         "-2147483648:0:-2147483648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SerializableTimeSpan t;
+        ASSERT_TRUE(JsonUtility::FromJsonOverwrite(c.saved, t));
+        t.AddSeconds(c.addSeconds).AddMinutes(c.addMinutes).AddHours(c.addHours);
+        EXPECT_EQ(t.ToString(), c.expected);
+    }
+}
+
 TEST(SerializableTimeSpan, ConstructorsCarryTheirParts) {
     EXPECT_EQ(SerializableTimeSpan(3725).ToString(), "1:2:5");
     EXPECT_EQ(SerializableTimeSpan(61, 61).ToString(), "1:2:1");

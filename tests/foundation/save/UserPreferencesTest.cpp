@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 
 #include "engine/data/JsonUtility.h"
 #include "tests/foundation/save/SaveTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 // A new record as saved, with the save date it was given.
@@ -31,6 +33,14 @@ bool IsNewRecord(const PlayerData& data) {
     PlayerData fresh;
     fresh.saveDate = data.saveDate;
     return JsonUtility::ToJson(data) == JsonUtility::ToJson(fresh);
+}
+
+// A record with this many keys that the record does not have before its own.
+std::string WithUnknownKeys(int count, const std::string& known) {
+    std::string json = "{";
+    for (int i = 0; i < count; ++i)
+        json += "\"unknown" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    return json + known + "}";
 }
 
 std::string RandomBytes(size_t n) {
@@ -115,6 +125,8 @@ TEST_F(UserPreferencesTest, WritesNestedRecordsAndFloatsInTheirShortestForm) {
               std::string::npos);
 }
 
+// A file that loads as a new record is kept as "userPreferences.dat.bad" before anything can
+// replace it.
 TEST_F(UserPreferencesTest, LoadsEachKindOfFileAsTheFormatSays) {
     const std::string key = UserPreferences::DESKey();
     const std::string good = DES::EncryptToBase64(R"({"money":5,"gems":7})", key);
@@ -169,10 +181,23 @@ TEST_F(UserPreferencesTest, LoadsEachKindOfFileAsTheFormatSays) {
         {"not an object", DES::EncryptToBase64("[1,2,3]", key), true, nullptr},
         {"JSON null", DES::EncryptToBase64("null", key), true, nullptr},
         {"not JSON", DES::EncryptToBase64("money=5", key), true, nullptr},
+        {"nested ten thousand levels deep, then a key",
+         DES::EncryptToBase64(
+             R"({"x":)" + std::string(10000, '[') + std::string(10000, ']') + R"(,"money":5})",
+             key),
+         true, nullptr},
+        {"fifty thousand unknown keys",
+         DES::EncryptToBase64(WithUnknownKeys(50000, R"("money":5,"gems":7)"), key), false,
+         [](const PlayerData& d) {
+             EXPECT_EQ(d.money, 5);
+             EXPECT_EQ(d.gems, 7);
+         }},
     };
+    const std::string aside = SavePath() + ".bad";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine.logs().Clear();
+        std::filesystem::remove(aside);
         WriteSaveFile(c.raw);
         UserPreferences* preferences = UserPreferences::instance();
         preferences->playerData = PlayerData();
@@ -185,9 +210,12 @@ TEST_F(UserPreferencesTest, LoadsEachKindOfFileAsTheFormatSays) {
             EXPECT_TRUE(engine.logs().Contains("Local User Preferences doesn't exists"));
             EXPECT_TRUE(
                 engine.logs().Contains(LogLevel::Warning, "Local User Preferences can't be"));
+            EXPECT_EQ(FileSystem::ReadFile(aside), c.raw);
+            EXPECT_FALSE(FileSystem::Exists(SavePath()));
         } else {
             EXPECT_FALSE(engine.logs().Contains("Local User Preferences doesn't exists"));
             c.check(data);
+            EXPECT_FALSE(FileSystem::Exists(aside));
         }
     }
 }
@@ -265,17 +293,74 @@ TEST_F(UserPreferencesTest, PlayTimeClockCountsScaledTimeAndTicks) {
     EXPECT_FALSE(FileSystem::Exists(SavePath()));
 }
 
+TEST_F(UserPreferencesTest, AnUnusableSaveIsMovedAsideAndTheNewestSuchCopyKept) {
+    WriteSaveFile("first damaged copy");
+    UserPreferences* preferences = Started();
+    const std::string aside = SavePath() + ".bad";
+    EXPECT_EQ(FileSystem::ReadFile(aside), "first damaged copy");
+    EXPECT_TRUE(engine.logs().Contains(LogLevel::Warning, "kept as " + aside));
+    EXPECT_TRUE(IsNewRecord(preferences->playerData));
+    preferences->Save();
+    EXPECT_EQ(FileSystem::ReadFile(aside), "first damaged copy");
+
+    WriteSaveJson(R"({"money":)");
+    preferences->StartCoroutine(preferences->Load());
+    preferences->Save();
+    EXPECT_EQ(DES::DecryptFromBase64(*FileSystem::ReadFile(aside), UserPreferences::DESKey()),
+              R"({"money":)");
+    EXPECT_EQ(preferences->playerData.money, 100);
+    EXPECT_NE(SavedJson().find(R"("money":100)"), std::string::npos);
+}
+
+// Without a usable save key every file fails to decipher; none of them is damaged, so none is
+// moved.
+TEST_F(UserPreferencesTest, WithoutASaveKeyTheFileStaysWhereItIs) {
+    WriteSaveJson(R"({"money":5})");
+    setenv("ZQ_SAVE_KEY", "short", 1);
+    SaveKeys::Reload();
+    UserPreferences* preferences = Started();
+    EXPECT_EQ(preferences->playerData.money, 100);
+    EXPECT_TRUE(FileSystem::Exists(SavePath()));
+    EXPECT_FALSE(FileSystem::Exists(SavePath() + ".bad"));
+    unsetenv("ZQ_SAVE_KEY");
+    SaveKeys::Reload();
+    preferences->StartCoroutine(preferences->Load());
+    EXPECT_EQ(preferences->playerData.money, 5);
+}
+
+// A disk that takes no more bytes: the write fails part way, and neither the old file nor a
+// temporary file of the failed write is left damaged or behind.
 TEST_F(UserPreferencesTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     UserPreferences* preferences = Started();
     preferences->playerData.money = 111;
     preferences->Save();
     const std::string before = *FileSystem::ReadFile(SavePath());
 
-    std::filesystem::create_directory(FileSystem::TempPathFor(SavePath()));
-    preferences->playerData.money = 222;
-    preferences->Save();
+    {
+        FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.active());
+        preferences->playerData.money = 222;
+        preferences->Save();
+    }
+
     EXPECT_TRUE(engine.logs().Contains(LogLevel::Error, "Saving User Preferences failed"));
     EXPECT_EQ(*FileSystem::ReadFile(SavePath()), before);
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(engine.dataDir()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"userPreferences.dat"});
+}
+
+// A clock read from a save at the ends of the int range stops there rather than overflowing.
+TEST_F(UserPreferencesTest, PlayTimeNearTheIntLimitSaturates) {
+    WriteSaveJson(R"({"totalPlayTime":{"_hours":2147483647,"_minutes":2147483647,)"
+                  R"("_seconds":2147483647}})");
+    UserPreferences* preferences = Started();
+    preferences->StartCoroutine(preferences->InitializePlayerData());
+    engine.StepSeconds(20.5);
+    EXPECT_EQ(preferences->playerData.totalPlayTime.Hours(), 2147483647);
+    EXPECT_LT(preferences->playerData.totalPlayTime.Minutes(), 60);
+    EXPECT_LT(preferences->playerData.totalPlayTime.Seconds(), 60);
 }
 
 TEST_F(UserPreferencesTest, KeysComeFromTheSettingsAndTheEnvironment) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,28 @@ TEST_F(WalletTest, GemsRaiseOnlyTheirSubjectAndSettersRaiseNothing) {
     EXPECT_EQ(Record().money, 7);
     EXPECT_EQ(Record().gems, 9);
     EXPECT_FALSE(FileSystem::Exists(SavePath()));
+}
+
+// Amounts loaded from a save may stand at the ends of the int range; adding stops there.
+TEST_F(WalletTest, AmountsFromASaveAtTheIntLimitSaturate) {
+    PlayerCurrency::SetMoney(INT_MAX - 5);
+    PlayerCurrency::AddMoney(100);
+    EXPECT_EQ(Record().money, INT_MAX);
+    PlayerCurrency::SetGems(INT_MAX);
+    PlayerCurrency::AddGems(1);
+    EXPECT_EQ(Record().gems, INT_MAX);
+    PlayerCurrency::SetMoney(INT_MIN);
+    EXPECT_FALSE(PlayerCurrency::ConsumeMoney(1));
+    EXPECT_TRUE(PlayerCurrency::ConsumeMoney(INT_MIN));
+    EXPECT_EQ(Record().money, 0);
+    PlayerCurrency::SetGems(5);
+    EXPECT_TRUE(PlayerCurrency::ConsumeGems(-INT_MAX));
+    EXPECT_EQ(Record().gems, INT_MAX);
+
+    MoneyStorage storage;
+    storage.AddMoney(GameMode::Prehistory, INT_MAX);
+    storage.AddMoney(GameMode::Prehistory, INT_MAX);
+    EXPECT_EQ(storage.ConsumeMoney(GameMode::Prehistory), INT_MAX);
 }
 
 TEST(MoneyStorage, KeepsOneEntryPerAgeInTheOrderOfFirstUse) {

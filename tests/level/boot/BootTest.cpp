@@ -115,6 +115,31 @@ TEST_F(BootTest, EachStartAddsOneRunAndKeepsTheSaveData) {
     EXPECT_EQ(SavedRecord()["gems"], 7);
 }
 
+TEST_F(BootTest, TheRunCounterStopsAtTheLargestInt) {
+    WriteSaveJson(R"({"gameRuns":2147483647,"money":555})");
+    Boot();
+    EXPECT_EQ(gameRunsSavedAtLoad, 2147483647);
+    EXPECT_EQ(SavedRecord()["money"], 555);
+}
+
+// A save nested ten thousand levels deep crashed every boot; now it is a damaged file like any
+// other: kept aside, and the game starts from a new record.
+TEST_F(BootTest, ADeeplyNestedSaveBootsFromANewRecordAndIsKeptAside) {
+    const std::string deep = R"({"x":)" + std::string(10000, '[') + std::string(10000, ']') +
+                             R"(,"gameRuns":7,"money":555})";
+    WriteSaveJson(deep);
+    WriteProgressText(GameMode::Prehistory, R"({"x":)" + std::string(10000, '{') + "}");
+    Boot();
+    ExpectChosen(GameMode::Prehistory, 1);
+    EXPECT_EQ(gameRunsSavedAtLoad, 1);
+    EXPECT_EQ(SavedRecord()["money"], 100);
+    auto aside = FileSystem::ReadFile(SavePath() + ".bad");
+    ASSERT_TRUE(aside);
+    EXPECT_EQ(DES::DecryptFromBase64(*aside, UserPreferences::DESKey()), deep);
+    EXPECT_EQ(ProgressText(GameMode::Prehistory), kPrehistoryDefault);
+    EXPECT_TRUE(FileSystem::Exists((engine.dataDir() / "pgrs_1.bin.bad").string()));
+}
+
 TEST_F(BootTest, AfterPrehistoryPlayGoesOnInMiddleAgeLevelOne) {
     WriteProgressText(GameMode::Prehistory, Entries(10));
     Boot();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -7,6 +8,11 @@
 #include "tests/level/data/LevelTestSupport.h"
 
 namespace {
+std::string ReadRaw(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 const char* kPrehistoryDefault =
     R"({"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":0,"isLocked":false}]})";
 const char* kMiddleAgeDefault =
@@ -66,7 +72,8 @@ TEST_F(ProgressFileTest, ReadsBackEntriesInAnyOrderWithGapsAndIgnoresOtherKeys) 
     EXPECT_FALSE(partial.levelsCompleted[0].isLocked);
 }
 
-// Every file that cannot give entries is treated as missing: the default, rewritten at once.
+// Every file that cannot give entries is treated as missing: the default, rewritten at once. What
+// the file held is kept beside it as "<file>.bad".
 TEST_F(ProgressFileTest, UnreadableFilesGiveTheDefaultProgressWrittenAtOnce) {
     struct Case {
         const char* name;
@@ -83,6 +90,10 @@ TEST_F(ProgressFileTest, UnreadableFilesGiveTheDefaultProgressWrittenAtOnce) {
         {"no entries", R"({"LevelsCompleted":[]})", true},
         {"entries of the wrong type", R"({"LevelsCompleted":"all"})", true},
         {"no list at all", R"({"other":1})", true},
+        {"nested ten thousand levels deep",
+         R"({"x":)" + std::string(10000, '[') + std::string(10000, ']') +
+             R"(,"LevelsCompleted":[{"absoluteLevelId":3}]})",
+         true},
     };
     for (const Case& c : cases) {
         for (GameMode mode : {GameMode::Prehistory, GameMode::MiddleAge}) {
@@ -92,7 +103,9 @@ TEST_F(ProgressFileTest, UnreadableFilesGiveTheDefaultProgressWrittenAtOnce) {
             } else {
                 std::ofstream(path, std::ios::binary | std::ios::trunc) << c.raw;
             }
+            const std::string before = ReadRaw(path);
             GameModeProgress progress(mode);
+            EXPECT_EQ(ReadRaw(path.string() + ".bad"), before) << c.name;
             ASSERT_EQ(progress.levelsCompleted.size(), 1u) << c.name;
             EXPECT_EQ(progress.levelsCompleted[0].absoluteLevelId, 1) << c.name;
             EXPECT_EQ(ProgressText(mode),
@@ -100,6 +113,30 @@ TEST_F(ProgressFileTest, UnreadableFilesGiveTheDefaultProgressWrittenAtOnce) {
                 << c.name;
         }
     }
+}
+
+// Large but well-formed files load whole: unknown keys by the ten thousand, entries by the
+// hundred thousand.
+TEST_F(ProgressFileTest, FilesWithManyKeysOrEntriesLoad) {
+    std::string manyKeys = "{";
+    for (int i = 0; i < 50000; ++i)
+        manyKeys += "\"u" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    manyKeys += R"("LevelsCompleted":[{"absoluteLevelId":1,"levelScore":2,"isLocked":false}]})";
+    WriteProgressText(GameMode::Prehistory, manyKeys);
+    GameModeProgress keys(GameMode::Prehistory);
+    ASSERT_EQ(keys.levelsCompleted.size(), 1u);
+    EXPECT_EQ(keys.levelsCompleted[0].levelScore, 2);
+
+    std::string manyEntries = R"({"LevelsCompleted":[)";
+    for (int id = 1; id <= 100000; ++id)
+        manyEntries += R"({"absoluteLevelId":)" + std::to_string(id) + R"(,"isLocked":false},)";
+    manyEntries.back() = ']';
+    WriteProgressText(GameMode::MiddleAge, manyEntries + "}");
+    GameModeProgress entries(GameMode::MiddleAge);
+    EXPECT_EQ(entries.levelsCompleted.size(), 100000u);
+    EXPECT_EQ(entries.LastUnlockedLevel().absoluteLevelId, 100000);
+    EXPECT_FALSE(std::filesystem::exists(engine.dataDir() / "pgrs_1.bin.bad"));
+    EXPECT_FALSE(std::filesystem::exists(engine.dataDir() / "pgrs_2.bin.bad"));
 }
 
 TEST_F(ProgressFileTest, ResetDeletesTheFileAndWritesTheDefaultAgain) {

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/TypeRegistry.h"
+
+// The recorded solutions of the stages.
+void RegisterSolutionsTypes(TypeRegistry& registry);
