@@ -305,6 +305,32 @@ def missile():
     return render(length, voice)
 
 
+def explosion():
+    rng = random.Random(43)
+    length = 0.9
+    state = {"low": 0.0}
+
+    def voice(t):
+        # Noise through a falling one-pole low-pass: a bang that darkens as it dies away.
+        k = 0.5 * math.exp(-t * 4) + 0.03
+        state["low"] += k * ((rng.random() * 2 - 1) - state["low"])
+        thump = 0.6 * tone(55 - 30 * t, t) * math.exp(-t * 6)
+        return (1.6 * state["low"] + thump) * math.exp(-t * 3.5) * envelope(t, length, attack=0.002)
+
+    return render(length, voice)
+
+
+def crate_break():
+    rng = random.Random(47)
+    length = 0.35
+
+    def voice(t):
+        crack = (rng.random() * 2 - 1) * math.exp(-t * 18)
+        knock = 0.5 * tone(210 - 120 * t, t, "triangle") * math.exp(-t * 12)
+        return 0.8 * crack + knock
+
+    return render(length, voice)
+
 
 def trampoline():
     """A springy boing: a pitch that wobbles up and settles."""
@@ -315,6 +341,10 @@ def trampoline():
         return 0.5 * tone(freq, t, "triangle") * envelope(t, length, release=0.15)
 
     return render(length, voice)
+
+
+def bite():
+    return render(0.16, lambda t: 0.7 * tone(700 - 2500 * t, t, "square") * math.exp(-t * 25))
 
 
 def lever(start, end, seed):
@@ -438,6 +468,9 @@ SOUNDS = {
     "jump_2": jump_2,
     "throw": throw,
     "missile": missile,
+    "explosion": explosion,
+    "crate_break": crate_break,
+    "bite": bite,
     "trampoline": trampoline,
     "lever_on": lever_on,
     "lever_off": lever_off,
