@@ -3,6 +3,7 @@
 #include "content/bosses/BossesTypes.h"
 #include "content/effects/EffectsTypes.h"
 #include "content/enemies/EnemiesTypes.h"
+#include "content/explosives/ExplosivesTypes.h"
 #include "content/hazards/HazardsTypes.h"
 #include "content/hostages/HostagesTypes.h"
 #include "content/look/LookTypes.h"
@@ -19,6 +20,7 @@ void RegisterContentTypes(TypeRegistry& registry) {
     RegisterEnemiesTypes(registry);
     RegisterHostagesTypes(registry);
     RegisterProjectilesTypes(registry);
+    RegisterExplosivesTypes(registry);
     RegisterRopesTypes(registry);
     RegisterHazardsTypes(registry);
     RegisterPropsTypes(registry);

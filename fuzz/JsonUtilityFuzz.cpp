@@ -1,8 +1,8 @@
 // Records read from JSON text through their declared fields, as saves, progress files and
 // content records are.
 #include "engine/data/JsonUtility.h"
+#include "foundation/save/AchievementSaveData.h"
 #include "foundation/save/PlayerData.h"
-#include "frontend/achievements/AchievementSaveData.h"
 #include "fuzz/FuzzSupport.h"
 #include "level/progress/LevelProgress.h"
 

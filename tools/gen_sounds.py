@@ -305,6 +305,32 @@ def missile():
     return render(length, voice)
 
 
+def explosion():
+    rng = random.Random(43)
+    length = 0.9
+    state = {"low": 0.0}
+
+    def voice(t):
+        # Noise through a falling one-pole low-pass: a bang that darkens as it dies away.
+        k = 0.5 * math.exp(-t * 4) + 0.03
+        state["low"] += k * ((rng.random() * 2 - 1) - state["low"])
+        thump = 0.6 * tone(55 - 30 * t, t) * math.exp(-t * 6)
+        return (1.6 * state["low"] + thump) * math.exp(-t * 3.5) * envelope(t, length, attack=0.002)
+
+    return render(length, voice)
+
+
+def crate_break():
+    rng = random.Random(47)
+    length = 0.35
+
+    def voice(t):
+        crack = (rng.random() * 2 - 1) * math.exp(-t * 18)
+        knock = 0.5 * tone(210 - 120 * t, t, "triangle") * math.exp(-t * 12)
+        return 0.8 * crack + knock
+
+    return render(length, voice)
+
 
 def trampoline():
     """A springy boing: a pitch that wobbles up and settles."""
@@ -315,6 +341,10 @@ def trampoline():
         return 0.5 * tone(freq, t, "triangle") * envelope(t, length, release=0.15)
 
     return render(length, voice)
+
+
+def bite():
+    return render(0.16, lambda t: 0.7 * tone(700 - 2500 * t, t, "square") * math.exp(-t * 25))
 
 
 def lever(start, end, seed):
@@ -345,6 +375,76 @@ def button():
         lambda t: 0.5 * (tone(300, t, "square") if t < 0.05 else tone(880, t)) * math.exp(-t * 14),
     )
 
+def drone_fly():
+    """A rotor's buzz that loops without a seam: whole cycles of every part in one second."""
+    length = 1.0
+
+    def voice(t):
+        flutter = 0.6 + 0.4 * tone(24, t)
+        return 0.18 * flutter * (0.7 * tone(180, t, "triangle") + 0.3 * tone(360, t, "square"))
+
+    return render(length, voice)
+
+
+def drone_hit():
+    # A crunch of metal and a falling whine: the drone breaks up.
+    rng = random.Random(41)
+    length = 0.5
+
+    def voice(t):
+        crunch = 0.6 * (rng.random() * 2 - 1) * math.exp(-t * 18)
+        whine = 0.3 * tone(900 - 1200 * t, t, "square") * math.exp(-t * 6)
+        return (crunch + whine) * envelope(t, length, release=0.1)
+
+    return render(length, voice)
+
+
+def glue():
+    # A wet, low squelch.
+    rng = random.Random(43)
+    length = 0.3
+    state = [0.0]
+
+    def voice(t):
+        state[0] = 0.85 * state[0] + 0.15 * (rng.random() * 2 - 1)
+        return (0.8 * state[0] + 0.35 * tone(120 + 200 * t, t)) * math.exp(-t * 10)
+
+    return render(length, voice)
+
+
+def mole_appear():
+    # A quick upward pop out of the ground.
+    return render(0.22, lambda t: 0.45 * tone(260 + 900 * t, t, "triangle") * math.exp(-t * 9))
+
+
+def mole_hide():
+    # The same pop going down.
+    return render(0.22, lambda t: 0.4 * tone(520 - 900 * t, t, "triangle") * math.exp(-t * 9))
+
+
+def mole_hit():
+    # A soft thump and a squeak.
+    rng = random.Random(47)
+    length = 0.3
+
+    def voice(t):
+        thump = 0.6 * tone(110 - 120 * t, t) * math.exp(-t * 20)
+        squeak = 0.25 * tone(1400 + 600 * t, t) * math.exp(-((t - 0.08) ** 2) / 0.002)
+        return thump + squeak + 0.1 * (rng.random() * 2 - 1) * math.exp(-t * 40)
+
+    return render(length, voice)
+
+
+def crate_hit():
+    # A hollow wooden knock.
+    rng = random.Random(53)
+    return render(
+        0.2,
+        lambda t: (0.55 * tone(190, t) + 0.3 * tone(410, t) + 0.2 * (rng.random() * 2 - 1))
+        * math.exp(-t * 30),
+    )
+
+
 SOUNDS = {
     "click": click,
     "shot": shot,
@@ -368,10 +468,20 @@ SOUNDS = {
     "jump_2": jump_2,
     "throw": throw,
     "missile": missile,
+    "explosion": explosion,
+    "crate_break": crate_break,
+    "bite": bite,
     "trampoline": trampoline,
     "lever_on": lever_on,
     "lever_off": lever_off,
     "button": button,
+    "drone_fly": drone_fly,
+    "drone_hit": drone_hit,
+    "glue": glue,
+    "mole_appear": mole_appear,
+    "mole_hide": mole_hide,
+    "mole_hit": mole_hit,
+    "crate_hit": crate_hit,
 }
 
 

@@ -10,9 +10,12 @@
 #include "content/enemies/EnemyAnimationsEvents.h"
 #include "content/enemies/EnemyAtlas.h"
 #include "content/enemies/EnemyAtlasesList.h"
+#include "content/enemies/EnemyBaseShootingBehavior.h"
 #include "content/enemies/EnemyCoachBoardHitDetector.h"
+#include "content/enemies/EnemyCurveShootingBehavior.h"
 #include "content/enemies/EnemyForceInteractor.h"
 #include "content/enemies/EnemyKillTextManager.h"
+#include "content/enemies/EnemyLinearShootingBehavior.h"
 #include "content/enemies/EnemyShootsManager.h"
 #include "content/enemies/EnemySkin.h"
 #include "content/enemies/EnemySkinType.h"
@@ -54,6 +57,9 @@ void RegisterEnemiesTypes(TypeRegistry& registry) {
 
     registry.Register<EnemyTriggerCollider>("EnemyTriggerCollider");
     registry.Register<StandardEnemy>("StandardEnemy");
+    registry.Register<EnemyBaseShootingBehavior>("EnemyBaseShootingBehavior");
+    registry.Register<EnemyLinearShootingBehavior>("EnemyLinearShootingBehavior");
+    registry.Register<EnemyCurveShootingBehavior>("EnemyCurveShootingBehavior");
     registry.Register<ArmoredEnemy>("ArmoredEnemy");
     registry.Register<RunnerEnemy>("RunnerEnemy");
     registry.Register<MedicEnemy>("MedicEnemy");

@@ -10,9 +10,12 @@ list(APPEND GAME_SOURCES
   content/enemies/EnemyAnimationsController.cpp
   content/enemies/EnemyAnimationsEvents.cpp
   content/enemies/EnemyAtlasesList.cpp
+  content/enemies/EnemyBaseShootingBehavior.cpp
   content/enemies/EnemyCoachBoardHitDetector.cpp
+  content/enemies/EnemyCurveShootingBehavior.cpp
   content/enemies/EnemyForceInteractor.cpp
   content/enemies/EnemyKillTextManager.cpp
+  content/enemies/EnemyLinearShootingBehavior.cpp
   content/enemies/EnemyShootsManager.cpp
   content/enemies/EnemySkin.cpp
   content/enemies/EnemyTriggerCollider.cpp

@@ -2,6 +2,7 @@
 list(APPEND GAME_SOURCES
   content/look/CameraShake.cpp
   content/look/GroundHitEffectManager.cpp
+  content/look/GroundVisualsUpdater.cpp
   content/look/LevelBackgroundManager.cpp
   content/look/LookTypes.cpp
 )

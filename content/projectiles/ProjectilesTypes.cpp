@@ -4,10 +4,20 @@
 #include "content/projectiles/BulletBehaviour.h"
 #include "content/projectiles/BulletPathChanger.h"
 #include "content/projectiles/BulletproofGlassBehaviour.h"
+#include "content/projectiles/Cannon.h"
+#include "content/projectiles/CannonBall.h"
+#include "content/projectiles/ChairAmmo.h"
 #include "content/projectiles/GrenadeBehaviour.h"
+#include "content/projectiles/GrenadeCountdown.h"
 #include "content/projectiles/IBullet.h"
+#include "content/projectiles/PiercedWithSpear.h"
 #include "content/projectiles/ReflectShield.h"
+#include "content/projectiles/RocketBehaviour.h"
+#include "content/projectiles/RocketFiredEffectController.h"
+#include "content/projectiles/RocketProjectileLookAtController.h"
 #include "content/projectiles/SpearBehaviour.h"
+#include "content/projectiles/SpearBodyColision.h"
+#include "content/projectiles/SpearHeadColision.h"
 #include "content/projectiles/TargetedMissile.h"
 #include "engine/data/Reflect.h"
 
@@ -21,4 +31,14 @@ void RegisterProjectilesTypes(TypeRegistry& registry) {
     registry.Register<GrenadeBehaviour>("GrenadeBehaviour");
     registry.Register<SpearBehaviour>("SpearBehaviour");
     registry.Register<TargetedMissile>("TargetedMissile");
+    registry.Register<Cannon>("Cannon");
+    registry.Register<CannonBall>("CannonBall");
+    registry.Register<ChairAmmo>("ChairAmmo");
+    registry.Register<GrenadeCountdown>("GrenadeCountdown");
+    registry.Register<PiercedWithSpear>("PiercedWithSpear");
+    registry.Register<RocketBehaviour>("RocketBehaviour");
+    registry.Register<RocketFiredEffectController>("RocketFiredEffectController");
+    registry.Register<RocketProjectileLookAtController>("RocketProjectileLookAtController");
+    registry.Register<SpearBodyColision>("SpearBodyColision");
+    registry.Register<SpearHeadColision>("SpearHeadColision");
 }

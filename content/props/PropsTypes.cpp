@@ -1,8 +1,12 @@
 #include "content/props/PropsTypes.h"
 
+#include "content/props/AppearingPhysicalObject.h"
+#include "content/props/BalloonBehaviour.h"
 #include "content/props/ButtonBehaviour.h"
 #include "content/props/CirclePathCreator.h"
 #include "content/props/CollectibleCoinBehaviour.h"
+#include "content/props/DespawningBlockBehaviour.h"
+#include "content/props/Glue.h"
 #include "content/props/GravityFieldAnimation.h"
 #include "content/props/GravityFieldBehaviour.h"
 #include "content/props/Guideway.h"
@@ -12,10 +16,16 @@
 #include "content/props/Lever.h"
 #include "content/props/LeverHandleTrigger.h"
 #include "content/props/MagnetBehaviour.h"
+#include "content/props/MoleController.h"
+#include "content/props/PhysicalObjectBehaviour.h"
 #include "content/props/PillarBehaviour.h"
 #include "content/props/PinnedPhysicalObject.h"
 #include "content/props/PlatformBehaviour.h"
+#include "content/props/PropsTimeTrigger.h"
+#include "content/props/RemovableBlockade.h"
+#include "content/props/SpawningBlockBehaviour.h"
 #include "content/props/Sprinkler.h"
+#include "content/props/TimeTrigger.h"
 #include "content/props/TimedButton.h"
 #include "content/props/TrampolineBehaviour.h"
 #include "content/props/TrampolineTovrin.h"
@@ -29,6 +39,8 @@ void RegisterPropsTypes(TypeRegistry& registry) {
     registry.RegisterEnum<WalkerMoveDirection>({{"Forward", WalkerMoveDirection::Forward},
                                                 {"Stop", WalkerMoveDirection::Stop},
                                                 {"Backwards", WalkerMoveDirection::Backwards}});
+    registry.Register<AppearingPhysicalObject>("AppearingPhysicalObject");
+    registry.Register<BalloonBehaviour>("BalloonBehaviour");
     registry.Register<TrampolineBehaviour>("TrampolineBehaviour");
     registry.Register<TrampolineTovrin>("TrampolineTovrin");
     registry.Register<GravityFieldAnimation>("GravityFieldAnimation");
@@ -37,7 +49,15 @@ void RegisterPropsTypes(TypeRegistry& registry) {
     registry.Register<MagnetBehaviour>("MagnetBehaviour");
     registry.Register<Guideway>("Guideway");
     registry.Register<CollectibleCoinBehaviour>("CollectibleCoinBehaviour");
+    registry.Register<DespawningBlockBehaviour>("DespawningBlockBehaviour");
+    registry.Register<Glue>("Glue");
     registry.Register<GuidewayWalker>("GuidewayWalker");
+    registry.Register<MoleController>("MoleController");
+    registry.Register<PhysicalObjectBehaviour>("PhysicalObjectBehaviour");
+    registry.Register<PropsTimeTrigger>("PropsTimeTrigger");
+    registry.Register<RemovableBlockade>("RemovableBlockade");
+    registry.Register<SpawningBlockBehaviour>("SpawningBlockBehaviour");
+    registry.Register<TimeTrigger>("TimeTrigger");
     registry.Register<GuidewayAnimation>("GuidewayAnimation");
     registry.Register<GuidewayPlatformAnimation>("GuidewayPlatformAnimation");
     registry.Register<Lever>("Lever");

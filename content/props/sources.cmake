@@ -1,8 +1,12 @@
 # Sources of content/props, relative to the repository root.
 list(APPEND GAME_SOURCES
+  content/props/AppearingPhysicalObject.cpp
+  content/props/BalloonBehaviour.cpp
   content/props/ButtonBehaviour.cpp
   content/props/CirclePathCreator.cpp
   content/props/CollectibleCoinBehaviour.cpp
+  content/props/DespawningBlockBehaviour.cpp
+  content/props/Glue.cpp
   content/props/GravityFieldAnimation.cpp
   content/props/GravityFieldBehaviour.cpp
   content/props/Guideway.cpp
@@ -12,11 +16,17 @@ list(APPEND GAME_SOURCES
   content/props/Lever.cpp
   content/props/LeverHandleTrigger.cpp
   content/props/MagnetBehaviour.cpp
+  content/props/MoleController.cpp
+  content/props/PhysicalObjectBehaviour.cpp
   content/props/PillarBehaviour.cpp
   content/props/PinnedPhysicalObject.cpp
   content/props/PlatformBehaviour.cpp
+  content/props/PropsTimeTrigger.cpp
   content/props/PropsTypes.cpp
+  content/props/RemovableBlockade.cpp
+  content/props/SpawningBlockBehaviour.cpp
   content/props/Sprinkler.cpp
+  content/props/TimeTrigger.cpp
   content/props/TimedButton.cpp
   content/props/TrampolineBehaviour.cpp
   content/props/TrampolineTovrin.cpp

@@ -46,7 +46,8 @@ void ParticleSystemShape::Reflect(TypeBuilder<ParticleSystemShape>& b) {
         .Field("angle", &ParticleSystemShape::angle)
         .Field("radius", &ParticleSystemShape::radius)
         .Field("radiusThickness", &ParticleSystemShape::radiusThickness)
-        .Field("arc", &ParticleSystemShape::arc);
+        .Field("arc", &ParticleSystemShape::arc)
+        .Field("scale", &ParticleSystemShape::scale);
 }
 
 void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& b) {
@@ -137,6 +138,7 @@ void ParticleSystem::Spawn(int count) {
             dir = {std::sin(lean), std::cos(lean)};
             pos = {u * shape.radius, 0};
         }
+        if (shape.enabled) pos = {pos.x * shape.scale.x, pos.y * shape.scale.y};
         Live p;
         p.position = world ? Vector2(tr->TransformPoint(pos)) : pos;
         p.velocity = (world ? tr->TransformDirection(dir) : dir) * main.startSpeed;

@@ -54,6 +54,9 @@ struct ParticleSystemShape {
     float radius = 1;
     float radiusThickness = 1;  // 1 emits from the whole area, 0 from the edge only
     float arc = 360;            // circle: degrees
+    // Stretches the emission area along the object's axes; z is carried for content that sets
+    // it, the flat plane having no depth.
+    Vector3 scale{1, 1, 1};
     static void Reflect(TypeBuilder<ParticleSystemShape>& b);
 };
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Core.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderModule.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/ui/LoadingCanvasController.h"
 #include "tools/autoplay/LevelRun.h"
 
 namespace {
@@ -14,6 +17,13 @@ constexpr int kGap = 12;
 constexpr int kAgeGap = 36;
 constexpr Color32 kSheet{32, 32, 36, 255};
 constexpr Color32 kMissing{90, 20, 20, 255};
+constexpr int kCurtainFrames = 240;
+
+bool CurtainDown() {
+    for (LoadingCanvasController* curtain : Object::FindObjectsOfType<LoadingCanvasController>())
+        if (curtain->canvas && curtain->canvas->enabled()) return true;
+    return false;
+}
 
 // Box-filters the frame down by kShrink into the sheet at (left, top).
 void Paste(const FrameImage& frame, FrameImage& sheet, int left, int top, int w, int h) {
@@ -63,10 +73,13 @@ bool RenderGallery(const std::string& pngFile, const std::string& assetsDir,
             static_cast<int>(std::find(ages.begin(), ages.end(), s.id.mode) - ages.begin());
         const std::pair<int, int> at{age * perWorld + s.id.stage - 1, s.id.world - 1};
         LevelRun run(s.id, options);
-        if (!run.Start(1)) {
+        // A stage without a hero still shows what it looks like.
+        if (!run.Start(1) && !run.controller()) {
             report.failures.push_back(run.failure());
             continue;
         }
+        // The stage as the player first sees it, once the curtain has lifted.
+        for (int frame = 0; frame < kCurtainFrames && CurtainDown(); ++frame) run.Step();
         run.render()->CaptureNextFrame();
         run.Step();
         const FrameImage& frame = run.render()->lastCapture();

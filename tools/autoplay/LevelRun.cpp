@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "content/npc/EnemyController.h"
+#include "content/npc/NPCEntity.h"
 #include "content/projectiles/BulletBehaviour.h"
 #include "content/projectiles/GrenadeBehaviour.h"
 #include "engine/core/Core.h"
@@ -171,6 +172,9 @@ void LevelRun::Step() {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
     outcome_.frames = session_->frames();
+    // Enemies announce themselves as they come in, not all before the first aim.
+    if (GameController* game = controller())
+        outcome_.enemies = std::max(outcome_.enemies, game->totalEnemies);
 }
 
 double LevelRun::loadSeconds() const {
@@ -214,12 +218,10 @@ Vector2 LevelRun::AimOrigin() const {
 
 std::vector<Vector2> LevelRun::EnemyTargets() const {
     std::vector<Vector2> targets;
-    if (GameController* game = controller()) {
-        for (const Ref<EnemyController>& enemy : game->spawnedEnemies) {
-            if (!enemy) continue;
-            Vector3 at = enemy->transform()->position();
-            targets.push_back({at.x, at.y + 1.2f});
-        }
+    for (EnemyController* enemy : Object::FindObjectsOfType<EnemyController>()) {
+        if (enemy->entity && enemy->entity->IsDead()) continue;
+        Vector3 at = enemy->transform()->position();
+        targets.push_back({at.x, at.y + 1.2f});
     }
     return targets;
 }
@@ -299,7 +301,6 @@ bool LevelRun::Start(uint32_t seed) {
             firstAimFrame_ = frameSeconds_.size();
     }
     if (!failure_.empty()) return false;
-    if (GameController* game = controller()) outcome_.enemies = game->totalEnemies;
     if (aimKind() == AimKind::None) {
         failure_ = stage_.Name() + ": the stage has no hero input";
         return false;

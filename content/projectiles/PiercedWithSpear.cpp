@@ -1,0 +1,5 @@
+#include "content/projectiles/PiercedWithSpear.h"
+
+#include "engine/data/Reflect.h"
+
+void PiercedWithSpear::Reflect(TypeBuilder<PiercedWithSpear>&) {}
