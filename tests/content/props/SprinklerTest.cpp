@@ -157,6 +157,17 @@ TEST_F(SprinklerTest, SwitchingToItsOwnStateRecordsNoSwitch) {
     EXPECT_TRUE(Turns(3));
 }
 
+TEST_F(SprinklerTest, AColliderWithoutABodyInTheWaterTurnsNothingAndHidesNoBullet) {
+    Sprinkler* jet = Jet();
+    Steps(70);
+    GameObject* post = GameObject::Create("Post");
+    post->SetLayer(LayerMask::NameToLayer("Bullet"));
+    post->transform()->SetPosition({0.9f, 0});
+    post->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+    EXPECT_TRUE(Turns(2));
+    EXPECT_EQ(jet->togglePoints.size(), 0u);
+}
+
 TEST_F(SprinklerTest, OnAnOffTimerTheNozzleIsOnTwoSecondsAndOffOne) {
     Sprinkler* jet = Jet({.useTurnOnOff = true, .enabledTime = 2, .disabledTime = 1});
     std::vector<double> switches;

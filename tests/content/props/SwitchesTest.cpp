@@ -1,6 +1,7 @@
 // Levers, pillars, platforms and buttons on their templates, switched by real bodies.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -299,6 +300,21 @@ TEST_F(ButtonTest, ATimedButtonSpringsBackAfterItsCountdownAndArrowReturn) {
     EXPECT_NEAR(button->arrowTransform->localEulerAngles().z, 0, 1e-3f);
     button->PressButton();
     EXPECT_EQ(pressed, 2);
+}
+
+TEST_F(ButtonTest, ATimedButtonWithNoCountdownAndNoReturnSpringsBackAtOnce) {
+    auto* button = Staged<TimedButton>("Prefabs/Props/TimedButton", {0, 0}, [](TimedButton& b) {
+        b.timeToUnpress = 0;
+        b.unpressAnimationTime = 0;
+    });
+    int unpressed = 0;
+    button->OnUnpressed.AddListener([&] { ++unpressed; });
+    button->PressButton();
+    Steps(3);
+    EXPECT_EQ(unpressed, 1);
+    EXPECT_FALSE(button->isPressed);
+    EXPECT_FALSE(std::isnan(button->arrowTransform->localEulerAngles().z));
+    EXPECT_NEAR(button->arrowTransform->localEulerAngles().z, 0, 1e-4f);
 }
 
 }  // namespace
