@@ -6,4 +6,11 @@ struct BossStage {
     Ref<Transform> position;
     bool changeRotation = false;
     Ref<GameObject> stageObjectsHolder;
+
+    Vector3 Position() const;
+    bool ChangeRotation() const { return changeRotation; }
+    void ActivateObjects(bool active);
+    void DestroyObjects();
+
+    static void Reflect(TypeBuilder<BossStage>& b);
 };

@@ -63,6 +63,11 @@ protected:
         EXPECT_EQ(chosen.levelData->absoluteLevelId, absoluteLevelId);
     }
 
+    // Progress entries of an age played to its end: every stage won, one past the last unlocked.
+    static std::string Finished(GameMode mode) {
+        return Entries(GameModeDataManager::instance()->GetGameModeData(mode)->OverallLevels() + 1);
+    }
+
     int sceneChangedId = 0;
     int gameRunsSavedAtLoad = -1;
 };
@@ -141,17 +146,17 @@ TEST_F(BootTest, ADeeplyNestedSaveBootsFromANewRecordAndIsKeptAside) {
 }
 
 TEST_F(BootTest, AfterPrehistoryPlayGoesOnInMiddleAgeLevelOne) {
-    WriteProgressText(GameMode::Prehistory, Entries(10));
+    WriteProgressText(GameMode::Prehistory, Finished(GameMode::Prehistory));
     Boot();
     ExpectChosen(GameMode::MiddleAge, 1);
     EXPECT_EQ(ProgressText(GameMode::MiddleAge), kMiddleAgeDefault);
-    EXPECT_EQ(ProgressText(GameMode::Prehistory), Entries(10));
+    EXPECT_EQ(ProgressText(GameMode::Prehistory), Finished(GameMode::Prehistory));
 }
 
 TEST_F(BootTest, WithEveryAgeFinishedAllProgressIsDeletedAndPrehistoryStartsAgain) {
     WriteSaveJson(R"({"gameRuns":12,"money":900,"unlockedSkinsIds":["hat"]})");
-    WriteProgressText(GameMode::Prehistory, Entries(10));
-    WriteProgressText(GameMode::MiddleAge, Entries(7));
+    WriteProgressText(GameMode::Prehistory, Finished(GameMode::Prehistory));
+    WriteProgressText(GameMode::MiddleAge, Finished(GameMode::MiddleAge));
     Boot();
     ExpectChosen(GameMode::Prehistory, 1);
     EXPECT_EQ(ProgressText(GameMode::Prehistory), kPrehistoryDefault);

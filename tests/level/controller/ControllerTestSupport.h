@@ -31,7 +31,23 @@ using CustomAnalytics::AnalyticsController;
 
 class ControllerTest : public LevelUiTest {
 protected:
-    ControllerTest() {
+    // With testStages, Prehistory is three worlds of three stages laid for these tests instead of
+    // the shipped worlds (two enemies a stage in the first world, three shots each but one for
+    // the second stage, the others empty), so that the controller's rules are tested apart from
+    // the content.
+    explicit ControllerTest(bool testStages = true) {
+        if (testStages) {
+            testAge = MakeAge(GameMode::Prehistory, "Levels/TestStages/", {3, 3, 3});
+            testAge->worldsData[0].levels[1].extraBulletsCount = 0;  // the second: one shot
+            for (WorldData& world : testAge->worldsData)
+                world.worldName = "World_Prehistory_" + std::to_string(world.worldId);
+            GameModeDataManager* ages = GameModeDataManager::instance();
+            // The shipped age's look, so that the stages are dressed as the game dresses them.
+            if (auto* shipped =
+                    dynamic_cast<BaseGameModeData*>(ages->GetGameModeData(GameMode::Prehistory)))
+                testAge->worldVisuals = shipped->worldVisuals;
+            UseAges({testAge.get(), ages->GetGameModeData(GameMode::MiddleAge)});
+        }
         AnalyticsController::ClearCalls();
         YandexAnalyticsController::ClearCalls();
         Globals::UseBullets = true;
@@ -147,6 +163,7 @@ protected:
         return names;
     }
 
+    std::shared_ptr<GameModeData> testAge;
     GameController* controller = nullptr;
     std::vector<bool> inputChanges;
     std::vector<Finished> finished;

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDataCase{"AnAgeWithoutTheLevelPlaysPrehistoryOne", &BadDataTest::AnAgeWithoutTheLevel,
                     "[GameController] MiddleAge has no level to play; playing Prehistory level 1"},
         BadDataCase{"AMissingLevelTemplateIsSkipped", &BadDataTest::AMissingLevelTemplate,
-                    "no level template at \"Levels/Prehistory/Level7_1\""},
+                    "no level template at \"Levels/TestStages/Level7_1\""},
         BadDataCase{"AMissingLosePanelTemplateIsSkipped", &BadDataTest::AMissingLosePanelTemplate,
                     "EndPanelsFactory: no lose panel template for Die"},
         BadDataCase{"AMissingTutorialTemplateIsSkipped", &BadDataTest::AMissingTutorialTemplate,

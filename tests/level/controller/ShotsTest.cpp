@@ -43,9 +43,16 @@ TEST_P(ShotsTest, EachShotSpendsOneUnlessShotsAreFree) {
     ASSERT_TRUE(InputOn());
     Globals::UseBullets = c.useBullets;
     if (c.chairBoss) {
-        GameObject* boss = GameObject::Create("Boss");
-        boss->AddComponent<NPCEntity>();
-        boss->AddComponent<BossChairThrowingController>();
+        // The real chair boss with one stage; its first frame switches input off and, without
+        // an intro panel, on again.
+        GameObject* holder = GameObject::Create("Holder");
+        holder->SetActive(false);
+        GameObject* boss =
+            Instantiate(Prefab::LoadTemplate("Prefabs/Bosses/Fennick"), holder->transform());
+        ASSERT_NE(boss, nullptr);
+        boss->GetComponent<BossChairThrowingController>()->stages.resize(1);
+        holder->SetActive(true);
+        engine.Step();
     }
     for (int i = 0; i < c.shots; ++i) Shoot();
     EXPECT_EQ(BulletsLeft(), c.left);

@@ -16,9 +16,12 @@ TEST_F(AgeContentTest, LoadsEachAgeFromGameModesUnderItsName) {
     EXPECT_EQ(manager->GetGameModeData(GameMode::Count), nullptr);
     EXPECT_EQ(engine.logs().Count(LogLevel::Error), 0) << engine.logs().Dump();
 
-    EXPECT_EQ(manager->GetGameModeData(GameMode::Prehistory)->OverallLevels(), 9);
-    EXPECT_EQ(manager->GetGameModeData(GameMode::MiddleAge)->OverallLevels(), 6);
-    EXPECT_EQ(manager->TotalStarsCount(), 45);
+    // Eight worlds of three stages in each age: more worlds than the level picker's six sections.
+    EXPECT_EQ(manager->GetGameModeData(GameMode::Prehistory)->OverallLevels(), 24);
+    EXPECT_EQ(manager->GetGameModeData(GameMode::MiddleAge)->OverallLevels(), 24);
+    EXPECT_EQ(manager->GetGameModeData(GameMode::Prehistory)->GetWorlds().size(), 8u);
+    EXPECT_EQ(manager->GetGameModeData(GameMode::MiddleAge)->GetWorlds().size(), 8u);
+    EXPECT_EQ(manager->TotalStarsCount(), 144);
     auto ordered = manager->GetOrderedModesList();
     EXPECT_EQ(ordered[0]->GameMode(), GameMode::Prehistory);
     EXPECT_EQ(ordered[1]->GameMode(), GameMode::MiddleAge);
@@ -45,8 +48,8 @@ TEST_F(AgeContentTest, EveryLevelHasItsTemplateAndEveryWorldItsName) {
 }
 
 TEST_F(AgeContentTest, AMissingTemplateSpawnsNothingAndIsLogged) {
-    const LevelData missing{7, 1, 40, 2};
+    const LevelData missing{9, 1, 40, 2};
     EXPECT_EQ(LevelsFactory::LevelsBuilder::SpawnLevel(GameMode::Prehistory, missing), nullptr);
-    EXPECT_TRUE(engine.logs().Contains(LogLevel::Error, "Levels/Prehistory/Level7_1"));
+    EXPECT_TRUE(engine.logs().Contains(LogLevel::Error, "Levels/Prehistory/Level9_1"));
     EXPECT_EQ(LevelsFactory::LevelsBuilder::SpawnLevel(GameMode::Non, missing), nullptr);
 }

@@ -34,8 +34,9 @@ TEST_F(GameplayeHelperTest, TheNextLevelCrossesWorldEndsAndStopsAtTheAgeEnd) {
     };
     const std::vector<Case> cases = {
         {GameMode::Prehistory, 1, 1, 2}, {GameMode::Prehistory, 3, 2, 1},
-        {GameMode::Prehistory, 6, 3, 1}, {GameMode::Prehistory, 9, 0, 0},
-        {GameMode::MiddleAge, 3, 2, 1},  {GameMode::MiddleAge, 6, 0, 0},
+        {GameMode::Prehistory, 6, 3, 1}, {GameMode::Prehistory, 24, 0, 0},
+        {GameMode::MiddleAge, 3, 2, 1},  {GameMode::MiddleAge, 23, 8, 3},
+        {GameMode::MiddleAge, 24, 0, 0},
     };
     for (const Case& c : cases) {
         auto current =
@@ -63,7 +64,7 @@ TEST_F(GameplayeHelperTest, InitializeGameDataHandsTheLevelOverEvenWhenThereIsNo
     EXPECT_EQ(data.LevelData()->worldId, 2);
     EXPECT_EQ(data.LevelData()->levelId, 1);
 
-    EXPECT_FALSE(GameplayeHelper::InitializeGameData(GameMode::Prehistory, 10));
+    EXPECT_FALSE(GameplayeHelper::InitializeGameData(GameMode::Prehistory, 25));
     EXPECT_EQ(Globals::instance()->gameData.mode, GameMode::Prehistory);
     EXPECT_FALSE(Globals::instance()->gameData.levelData);
 }

@@ -112,8 +112,11 @@ TEST_F(HudTest, ChairBossTakesTheRowWithOneChairPerStage) {
 
     GameObject* bossObject = GameObject::Create("Boss");
     bossObject->AddComponent<NPCEntity>();
+    GameObject::Create(BossChairThrowingController::BodyName)
+        ->transform()
+        ->SetParent(bossObject->transform());
     auto* boss = bossObject->AddComponent<BossChairThrowingController>();
-    boss->stagesCount = 3;
+    boss->stages.resize(3);
     hud->InitializeBullets();
     EXPECT_EQ(boss->bulletList.get(), hud->Bullets());
     EXPECT_EQ(hud->Bullets()->bulletsList.size(), 3u);

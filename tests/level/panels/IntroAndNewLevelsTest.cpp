@@ -105,7 +105,7 @@ TEST_F(WorldIntroTest, InitializePanelShowsTheWorldAndKeepsWhatItHasNothingFor) 
     EXPECT_EQ(intro->worldNameText->text(), "Tar Pits");
     EXPECT_EQ(engine.logs().Count(LogLevel::Error), 0);
 
-    for (int id : {4, 0}) {
+    for (int id : {9, 0}) {  // past the eighth world, and before the first
         SCOPED_TRACE(id);
         engine.logs().Clear();
         intro->InitializePanel(id);

@@ -59,33 +59,33 @@ struct WinCase {
 };
 
 TEST_F(WinPanelTest, BarFillsByOneWorldAndTheAgesEndLeadsOn) {
-    // Stone age: three worlds of three stages; middle ages: two.
+    // Both ages: eight worlds of three stages (25 entries: an age played to its end).
     const std::vector<WinCase> cases = {
-        {"world 2 of 3, the age in play",
+        {"world 2 of 8, the age in play",
          GameMode::Prehistory,
          2,
          7,
          0,
-         "33",
-         "67",
+         "12",
+         "25",
          true,
          {},
          false},
-        {"the first age's last world, the second never opened", GameMode::Prehistory, 3, 10, 0,
-         "67", "100", false, GameMode::MiddleAge, false},
-        {"the last age's last world", GameMode::MiddleAge, 2, 10, 7, "50", "100", false,
+        {"the first age's last world, the second never opened", GameMode::Prehistory, 8, 25, 0,
+         "88", "100", false, GameMode::MiddleAge, false},
+        {"the last age's last world", GameMode::MiddleAge, 8, 25, 25, "88", "100", false,
          GameMode::Prehistory, true},
         {"a replayed world of a finished age",
          GameMode::Prehistory,
          1,
-         10,
+         25,
          4,
          "0",
-         "33",
+         "12",
          false,
          {},
          false},
-        {"the replayed last world of a finished age", GameMode::Prehistory, 3, 10, 4, "67", "100",
+        {"the replayed last world of a finished age", GameMode::Prehistory, 8, 25, 4, "88", "100",
          false, GameMode::MiddleAge, false},
     };
     for (const WinCase& c : cases) {
@@ -107,7 +107,8 @@ TEST_F(WinPanelTest, BarFillsByOneWorldAndTheAgesEndLeadsOn) {
         EXPECT_EQ(texts.back(), c.to);
         for (size_t i = 1; i < texts.size(); ++i)
             EXPECT_LT(std::stoi(texts[i - 1]), std::stoi(texts[i]));
-        EXPECT_NEAR(panel->progressLvlImage->fillAmount(), std::stof(c.to) / 100, 0.005);
+        // The text is the fill rounded to a whole percent.
+        EXPECT_NEAR(panel->progressLvlImage->fillAmount(), std::stof(c.to) / 100, 0.0051);
 
         NewAge_UI* newAge = Object::FindObjectOfType<NewAge_UI>();
         EXPECT_EQ(newAge != nullptr, c.newAge.has_value());
@@ -132,7 +133,7 @@ TEST_F(WinPanelTest, GeneratedAgePastItsAuthoredWorldsGoesOnWithoutWipingProgres
     generated->levelsPath = "Levels/MiddleAge/";
     generated->repeatableLevels = {"Level1_1", "Level1_2", "Level1_3"};
     generated->worldsData = MakeAge(GameMode::MiddleAge, "Levels/MiddleAge/", {3, 3})->worldsData;
-    Progress(10, 10);
+    Progress(25, 10);
     LoadLevelScene();
     GameModeDataManager* ages = GameModeDataManager::instance();
     UseAges({ages->GetGameModeData(GameMode::Prehistory), generated.get()});
@@ -194,7 +195,7 @@ TEST_F(WinPanelTest, NextButtonLeadsOnOnce) {
 }
 
 TEST_F(WinPanelTest, HudMenuButtonIsTheWayOnFromAReplayedWorldOfAFinishedAge) {
-    Progress(10, 4);
+    Progress(25, 4);
     LoadLevelScene();
     Counter menus;
     Count(GameActions::OnBackToMenu, menus);
