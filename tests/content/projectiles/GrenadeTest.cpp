@@ -52,6 +52,8 @@ TEST_F(GrenadeTest, AClusterGrenadeScattersItsFragmentsEvenlyAndWeakerThanItself
         GrenadeBehaviour* cluster = Grenade("ClusterGrenade", {0, 0});
         cluster->ClusterNumber = count;
         cluster->timeLeftToExplode = 0.01f;
+        // The cluster is gone once it has burst.
+        const float fuse = cluster->timeToExplode;
         Steps(1);
         std::vector<GrenadeBehaviour*> fragments = Fragments();
         ASSERT_EQ(fragments.size(), static_cast<size_t>(count));
@@ -65,7 +67,7 @@ TEST_F(GrenadeTest, AClusterGrenadeScattersItsFragmentsEvenlyAndWeakerThanItself
             EXPECT_TRUE(f->explodeByCollsion);
             EXPECT_FLOAT_EQ(f->explosionPower, 5000 * 0.3f);
             EXPECT_FLOAT_EQ(f->explosionRadius, 2 * 0.3f);
-            EXPECT_FLOAT_EQ(f->TimeLeftToExplode(), cluster->timeToExplode);
+            EXPECT_FLOAT_EQ(f->TimeLeftToExplode(), fuse);
             // An impulse of 0.05 × 5000 away from the middle on a 0.5 kg fragment.
             Vector2 v = f->PhysicalBody()->velocity();
             EXPECT_NEAR(v.magnitude(), 0.05f * 5000 / 0.5f, 1);
