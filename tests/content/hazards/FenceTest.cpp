@@ -10,9 +10,9 @@
 #include "content/props/BalloonBehaviour.h"
 #include "content/props/Guideway.h"
 #include "content/props/GuidewayWalker.h"
-#include "foundation/events/GameActions.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/events/GameActions.h"
 #include "tests/content/hazards/HazardTestWorld.h"
 
 namespace {
@@ -254,15 +254,13 @@ TEST_F(FenceTest, TheWalkerFencesMiddlePostRidesItsRail) {
     rail->transform()->SetPosition({0, 1});
     auto* guideway = rail->AddComponent<Guideway>();
     guideway->points = {{-1, 0}, {1, 0}};
-    GameObject* go = SpawnConfigured("Prefabs/Hazards/WalkerElectricFence", {0, 0.2f},
-                                     [guideway](GameObject* fence) {
-                                         auto* walker = fence->transform()
-                                                            ->Find("Post_1")
-                                                            ->GetComponent<GuidewayWalker>();
-                                         walker->guideway = Ref<Guideway>(guideway);
-                                         walker->moveType = WalkerMoveType::Reverse;
-                                         walker->speed = 1;
-                                     });
+    GameObject* go = SpawnConfigured(
+        "Prefabs/Hazards/WalkerElectricFence", {0, 0.2f}, [guideway](GameObject* fence) {
+            auto* walker = fence->transform()->Find("Post_1")->GetComponent<GuidewayWalker>();
+            walker->guideway = Ref<Guideway>(guideway);
+            walker->moveType = WalkerMoveType::Reverse;
+            walker->speed = 1;
+        });
     ASSERT_NE(go, nullptr);
     auto* wall = go->GetComponent<ElectricWall>();
     ASSERT_EQ(wall->SegmentCount(), 3);

@@ -7,9 +7,9 @@
 #include "content/explosives/ExplosionBox.h"
 #include "content/hazards/LaserBehaviour.h"
 #include "content/props/BalloonBehaviour.h"
-#include "foundation/events/GameActions.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/events/GameActions.h"
 #include "tests/content/hazards/HazardTestWorld.h"
 
 namespace {
@@ -170,22 +170,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "Prefabs/Props/ExplosionBox", false, 0, 0},
         PropCase{"ExplodingSetsTheExplosiveCrateOff", "Prefabs/Hazards/ExplodingLaser",
                  "Prefabs/Props/ExplosionBox", true, 1, 0},
-        PropCase{"PlainLeavesTheCrate", "Prefabs/Hazards/Laser", "Prefabs/Props/Crate", false,
-                 0, 0},
-        PropCase{"ExplodingBreaksTheCrate", "Prefabs/Hazards/ExplodingLaser",
-                 "Prefabs/Props/Crate", true, 0, 0},
-        PropCase{"PlainBreaksTheDrone", "Prefabs/Hazards/Laser", "Prefabs/Props/Drone", true, 0,
-                 1},
-        PropCase{"ExplodingBreaksTheDrone", "Prefabs/Hazards/ExplodingLaser",
-                 "Prefabs/Props/Drone", true, 0, 1}),
+        PropCase{"PlainLeavesTheCrate", "Prefabs/Hazards/Laser", "Prefabs/Props/Crate", false, 0,
+                 0},
+        PropCase{"ExplodingBreaksTheCrate", "Prefabs/Hazards/ExplodingLaser", "Prefabs/Props/Crate",
+                 true, 0, 0},
+        PropCase{"PlainBreaksTheDrone", "Prefabs/Hazards/Laser", "Prefabs/Props/Drone", true, 0, 1},
+        PropCase{"ExplodingBreaksTheDrone", "Prefabs/Hazards/ExplodingLaser", "Prefabs/Props/Drone",
+                 true, 0, 1}),
     [](const ::testing::TestParamInfo<PropCase>& info) { return info.param.name; });
 
 // The explosive crate the exploding beam sets off is a real blast: the enemy beside it, out of
 // the beam, dies by the explosion.
 TEST_F(LaserTest, TheExplodingBeamsBlastKillsAnEnemyBesideTheCrate) {
     Laser("Prefabs/Hazards/ExplodingLaser", {0, 3});
-    ASSERT_NE(LevelWorld::Spawn("Prefabs/Props/ExplosionBox", Vector3(Vector2{0, -2}), 0),
-              nullptr);
+    ASSERT_NE(LevelWorld::Spawn("Prefabs/Props/ExplosionBox", Vector3(Vector2{0, -2}), 0), nullptr);
     NPCEntity* enemy = Enemy("Enemy", {1.2f, -3.5f});
     ASSERT_NE(enemy, nullptr);
     ASSERT_TRUE(StepUntilReported());
