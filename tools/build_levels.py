@@ -183,7 +183,7 @@ plan("Prehistory", 1, 1, 3, "gun").enemy("enemy", 2.2)
 # a crate swings on its rope across the way off the ceiling.
 (plan("Prehistory", 5, 1, 2, "standard")
  .ledge(0.2, WALL, -1.2).pillar(0.2, 0.8, -3.9, -1.6).enemy("enemy", 2.8)
- .enemy("enemy", 2.2, -1.2).prop("ropecrate", -0.4, CEILING))
+ .enemy("enemy", 2.2, -1.2).prop("ropecrate", 1.4, CEILING))
 
 # The force grab: the blocker catches bullets, not crates.
 (plan("Prehistory", 5, 2, 2, "force")
@@ -243,8 +243,8 @@ plan("MiddleAge", 1, 1, 3, "gun").enemy("enemy", 2.6).prop("barrel", 0.8, GROUND
 (plan("MiddleAge", 5, 1, 2, "luchador")
  .ledge(1.2, WALL, -2.0).enemy("enemy", 2.0, -2.0).enemy("enemy", 3.3, -2.0)
  .prop("spikes", 1.0, GROUND).prop("spikes", 2.8, GROUND)
- .guideway("FenceRail", 2.4, 2.4, [[-0.9, 0.0], [0.9, 0.0]])
- .prop("walkerfence", 2.4, 1.6, overrides={"Post_1": {"components": [
+ .guideway("FenceRail", 2.2, 2.4, [[-0.8, 0.0], [0.8, 0.0]])
+ .prop("walkerfence", 2.2, 1.6, overrides={"Post_1": {"components": [
      {"type": "GuidewayWalker", "guideway": {"ref": "FenceRail", "component": "Guideway"},
       "moveType": "Reverse", "speed": 0.8}]}}))
 # A grenade into the armoury, the armoured knight and a medic.
