@@ -256,6 +256,9 @@ bool LevelRun::StepUntil(double seconds, bool (LevelRun::*done)() const) {
 bool LevelRun::StartedUp() const {
     if (!failure_.empty()) return true;
     if (!CanAim()) return false;
+    // Before the level's first frame the hero's input is on by default, also on a boss stage
+    // whose boss keeps it off until the fight.
+    if (!controller()->started()) return false;
     // The curtain must have lifted from where the finger comes down.
     Vector2 screen;
     return PressPoint(AimOrigin() + Vector2{1.5f, 1.5f}, screen) ||
