@@ -97,16 +97,16 @@ def plan(age, stage, hero, **at):
 # Through the stone: two enemies are sealed in a pocket under a thick roof, beside an explosive
 # crate that a blast at the pocket's stone side still reaches; the third stands above the hero
 # on a ledge behind two breakable crates, where only a grenade over the top or its fragments get.
-(plan("MiddleAge", 1, "ClusterGrenadeHero")
+(plan("MiddleAge", 1, "ClusterGrenadeHero", hero_x=-1.1)
  .ledge("Column", 0.0, 1.0, 1.0, 6.5)
  .ledge("PocketRoof", 1.0, WALL, -0.6, 2.0)
  .crate("Tnt", "ExplosionBox", 1.5, GROUND)
  .enemy("Enemy", 2.4)
  .enemy("Enemy2", 3.4)
- .ledge("HighLedge", -WALL, -2.0, 1.5)
- .enemy("Enemy3", -3.3, 1.5)
- .crate("Crate", "DestructibleBox", -2.5, 1.5)
- .crate("Crate2", "DestructibleBox", -2.5, 1.5 + CRATE))
+ .ledge("HighLedge", -WALL, -2.2, 1.5)
+ .enemy("Enemy3", -3.4, 1.5)
+ .crate("Crate", "DestructibleBox", -2.7, 1.5)
+ .crate("Crate2", "DestructibleBox", -2.7, 1.5 + CRATE))
 
 # They shoot back: a gunman on a high ledge and a spearman on the floor behind an explosive crate
 # take turns to fire at the guard, who has three lives.
