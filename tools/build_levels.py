@@ -19,6 +19,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from build_mechanism_stages import Stage as MechanismStage  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RESOURCES = os.path.join(ROOT, "assets", "Resources")
 
@@ -99,6 +102,9 @@ class Stage:
     def pillar(self, left, right, bottom, top):
         return self.ledge(left, right, top, round(top - bottom, 3))
 
+    # A guideway drawn with its segments and gears, as the mechanism stages lay them.
+    guideway = MechanismStage.guideway
+
     def template(self):
         return {"name": f"Level{self.world}_{self.stage}",
                 "components": [{"type": "Skins.EnemiesSkinsSetter",
@@ -157,21 +163,27 @@ plan("Prehistory", 1, 1, 3, "gun").enemy("enemy", 2.2)
  .ledge(0.0, WALL, -2.0).enemy("enemy", 1.4, -2.0)
  .prop("saw", 3.0, 2.2).ledge(1.8, WALL, 4.6).enemy("enemy", 3.0, 4.6))
 
-# The armoured enemy takes two bullets.
+# The armoured enemy takes two bullets; the one in the loft under the roof is reached through
+# the shield, which turns a bullet climbing to the right back to the left.
 (plan("Prehistory", 4, 1, 2, "gun")
- .enemy("armored", 2.4).ledge(-1.0, 0.4, 1.0).enemy("enemy", -0.3, 1.0))
-# Grenades over cover.
+ .enemy("armored", 2.4).ledge(-1.0, 0.4, 1.0).enemy("enemy", -0.3, 1.0)
+ .ledge(-WALL, -1.6, 3.6).ledge(-WALL, -0.6, 6.4, 0.3).enemy("enemy", -3.0, 3.6)
+ .prop("shield", 1.6, 5.4))
+# Grenades over cover, under the cage of arcs: a lob too high bursts in the cage, too far
+# from the enemies.
 (plan("Prehistory", 4, 2, 2, "grenade")
- .pillar(0.0, 0.5, GROUND, -3.0).enemy("enemy", 1.6).enemy("enemy", 3.0))
+ .pillar(0.0, 0.5, GROUND, -3.0).enemy("enemy", 1.6).enemy("enemy", 3.0)
+ .prop("closedfence", 2.4, 0.6))
 # The runner paces a ledge above an enemy behind glass.
 (plan("Prehistory", 4, 3, 2, "gun")
  .prop("glass", 0.6, GROUND + 1.5).enemy("enemy", 2.8)
  .ledge(-0.4, WALL, 1.6).enemy("runner", 1.0, 1.6))
 
-# The hit-point hero's single pellet: through the slit under the roof, then onto the roof.
+# The hit-point hero's single pellet: through the slit under the roof, then onto the roof, while
+# a crate swings on its rope across the way off the ceiling.
 (plan("Prehistory", 5, 1, 2, "standard")
  .ledge(0.2, WALL, -1.2).pillar(0.2, 0.8, -3.9, -1.6).enemy("enemy", 2.8)
- .enemy("enemy", 2.2, -1.2))
+ .enemy("enemy", 2.2, -1.2).prop("ropecrate", -0.4, CEILING))
 
 # The force grab: the blocker catches bullets, not crates.
 (plan("Prehistory", 5, 2, 2, "force")
@@ -201,10 +213,11 @@ plan("MiddleAge", 1, 1, 3, "gun").enemy("enemy", 2.6).prop("barrel", 0.8, GROUND
  .ledge(-WALL, -2.2, -1.0).enemy("hostage", -0.8)
  .ledge(0.6, WALL, -1.0).enemy("enemy", 1.6, -1.0).enemy("enemy", 3.0, -1.0))
 
-# Cut the chain: the crate falls through the fence onto the enemy.
+# Cut the chain: the crate falls through the fence onto the enemy. The arcs pass bullets and
+# crates but not bodies.
 (plan("MiddleAge", 3, 1, 2, "arquebus")
  .prop("chaincrate", 2.2, CEILING).enemy("enemy", 2.2)
- .enemy("hostage", 0.4))
+ .enemy("hostage", 0.4).prop("fence", 2.2, 0.2))
 # The saw spins between hostage and enemy.
 (plan("MiddleAge", 3, 2, 2, "gun")
  .prop("saw", 0.6, -2.4).ledge(-0.2, 1.4, -4.2)
@@ -220,15 +233,20 @@ plan("MiddleAge", 1, 1, 3, "gun").enemy("enemy", 2.6).prop("barrel", 0.8, GROUND
 (plan("MiddleAge", 4, 1, 2, "gun")
  .enemy("armored", 0.8).enemy("coach", 2.8)
  .ledge(1.6, WALL, 2.0).enemy("enemy", 2.8, 2.0))
-# Over the hostage's head.
+# Over the heads of the hostage and the referee.
 (plan("MiddleAge", 4, 2, 2, "gun")
- .enemy("hostage", 0.0).enemy("enemy", 2.8)
+ .enemy("hostage", 0.0).enemy("referee", 1.4).enemy("enemy", 2.8)
  .ledge(1.8, WALL, 1.0).enemy("enemy", 2.9, 1.0))
 
 # The wrestler across the moat.
+# Above them the fence's middle post rides to and fro, so its arcs sweep the way in.
 (plan("MiddleAge", 5, 1, 2, "luchador")
  .ledge(1.2, WALL, -2.0).enemy("enemy", 2.0, -2.0).enemy("enemy", 3.3, -2.0)
- .prop("spikes", 1.0, GROUND).prop("spikes", 2.8, GROUND))
+ .prop("spikes", 1.0, GROUND).prop("spikes", 2.8, GROUND)
+ .guideway("FenceRail", 2.4, 2.4, [[-0.9, 0.0], [0.9, 0.0]])
+ .prop("walkerfence", 2.4, 1.6, overrides={"Post_1": {"components": [
+     {"type": "GuidewayWalker", "guideway": {"ref": "FenceRail", "component": "Guideway"},
+      "moveType": "Reverse", "speed": 0.8}]}}))
 # A grenade into the armoury, the armoured knight and a medic.
 (plan("MiddleAge", 5, 2, 2, "grenade")
  .pillar(-0.4, 0.2, GROUND, -2.2).enemy("armored", 1.6).enemy("medic", 3.1))
@@ -316,7 +334,8 @@ COVERED = [
     "EnemyCoachBoardHitDetector", "HostageController",
     # props, ropes and hazards
     "BulletPathChanger", "BulletproofGlassBehaviour", "ForceMode.ForceInteractor", "Rope",
-    "LaserBehaviour", "Spikes", "Saw",
+    "LaserBehaviour", "Spikes", "Saw", "ElectricWall", "ElectricWallSegment",
+    "QuorbelRope.DynamicRope", "ReflectShield", "JudgeController",
 ]
 
 

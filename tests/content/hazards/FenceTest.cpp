@@ -7,9 +7,12 @@
 
 #include "content/hazards/ElectricWall.h"
 #include "content/hazards/ElectricWallSegment.h"
+#include "content/props/BalloonBehaviour.h"
+#include "content/props/Guideway.h"
 #include "content/props/GuidewayWalker.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/events/GameActions.h"
 #include "tests/content/hazards/HazardTestWorld.h"
 
 namespace {
@@ -224,6 +227,55 @@ TEST_F(FenceTest, APostMovedByItsWalkerReLaysBothArcs) {
     Steps(1);
     ExpectArc(Post(wall, 0), {0, 0}, {2, -1});
     ExpectArc(moving, {2, -1}, {4, 0});
+}
+
+// The drone's receiver takes the arc's plain call: it breaks at the arc, once, though the arc
+// calls every step it is in there.
+TEST_F(FenceTest, ADroneFlyingIntoAnArcBreaksOnce) {
+    int drones = 0;
+    GameActions::OnDroneDestroyed.Add(Delegate<>([&drones] { ++drones; }));
+    ASSERT_NE(SpawnHazard<ElectricWall>("Prefabs/Hazards/ElectricFence", {0, 0}), nullptr);
+    GameObject* go = LevelWorld::Spawn("Prefabs/Props/Drone", Vector3(Vector2{-0.75f, -2}), 0);
+    ASSERT_NE(go, nullptr);
+    go->GetComponent<BalloonBehaviour>()->balloonVelocity = {0, 2};
+    Ref<GameObject> drone(go);
+    Steps(30);
+    EXPECT_TRUE(drone) << "still below the arc";
+    Steps(60);
+    EXPECT_FALSE(drone);
+    EXPECT_EQ(drones, 1);
+    GameActions::OnDroneDestroyed.Clear();
+}
+
+// The walker fence as a stage places it: its middle post rides a rail of the stage and both
+// arcs follow it there.
+TEST_F(FenceTest, TheWalkerFencesMiddlePostRidesItsRail) {
+    GameObject* rail = GameObject::Create("Rail");
+    rail->transform()->SetPosition({0, 1});
+    auto* guideway = rail->AddComponent<Guideway>();
+    guideway->points = {{-1, 0}, {1, 0}};
+    GameObject* go = SpawnConfigured(
+        "Prefabs/Hazards/WalkerElectricFence", {0, 0.2f}, [guideway](GameObject* fence) {
+            auto* walker = fence->transform()->Find("Post_1")->GetComponent<GuidewayWalker>();
+            walker->guideway = Ref<Guideway>(guideway);
+            walker->moveType = WalkerMoveType::Reverse;
+            walker->speed = 1;
+        });
+    ASSERT_NE(go, nullptr);
+    auto* wall = go->GetComponent<ElectricWall>();
+    ASSERT_EQ(wall->SegmentCount(), 3);
+    ElectricWallSegment* riding = Post(wall, 1);
+    std::vector<float> xs;
+    for (int second = 0; second < 4; ++second) {
+        t.StepSeconds(0.5);
+        Vector2 at = riding->transform()->position();
+        EXPECT_NEAR(at.y, 1, 1e-3f) << "on the rail";
+        xs.push_back(at.x);
+        ExpectArc(Post(wall, 0), Post(wall, 0)->transform()->position(), at);
+        ExpectArc(riding, at, Post(wall, 2)->transform()->position());
+    }
+    EXPECT_GT(xs[1], xs[0]) << "it travels along the rail";
+    EXPECT_NE(xs[3], xs[1]);
 }
 
 TEST_F(FenceTest, AFenceWithoutPostsDoesNothing) {

@@ -4,9 +4,12 @@
 
 #include <functional>
 
+#include "content/explosives/ExplosionBox.h"
 #include "content/hazards/LaserBehaviour.h"
+#include "content/props/BalloonBehaviour.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/events/GameActions.h"
 #include "tests/content/hazards/HazardTestWorld.h"
 
 namespace {
@@ -117,6 +120,74 @@ TEST_F(LaserTest, AnEnemyInTheBeamDiesByLaserOnce) {
     Steps(30);
     EXPECT_EQ(reports, (std::vector<Report>{{"Enemy", DeathCause::Laser}}));
     EXPECT_TRUE(body->GetComponent<Ragdoll2D>()->RagdollEnabled());
+}
+
+// What the props' own receivers make of each laser: the exploding beam sets the explosive crate
+// off, breaks a plain crate and a drone; the plain beam breaks only the drone.
+struct PropCase {
+    const char* name;
+    const char* laser;
+    const char* prop;
+    bool gone;
+    int blasts;
+    int drones;
+};
+void PrintTo(const PropCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LaserPropTest : public LaserTest, public ::testing::WithParamInterface<PropCase> {
+protected:
+    LaserPropTest() {
+        GameActions::OnExplosionBoxDestroyed += [this] { ++blasts; };
+        GameActions::OnDroneDestroyed.Add(Delegate<>([this] { ++drones; }));
+    }
+    ~LaserPropTest() override {
+        GameActions::OnExplosionBoxDestroyed.Clear();
+        GameActions::OnDroneDestroyed.Clear();
+    }
+    int blasts = 0;
+    int drones = 0;
+};
+
+TEST_P(LaserPropTest, ThePropsReceiverDecidesWhatTheBeamDoes) {
+    const PropCase& c = GetParam();
+    Laser(c.laser, {0, 3});
+    GameObject* prop = LevelWorld::Spawn(c.prop, Vector3(Vector2{0, -2}), 0);
+    ASSERT_NE(prop, nullptr);
+    if (auto* drone = prop->GetComponent<BalloonBehaviour>()) drone->balloonVelocity = {0, 0};
+    Ref<GameObject> held(prop);
+    Steps(60);
+    EXPECT_EQ(!held, c.gone);
+    EXPECT_EQ(blasts, c.blasts);
+    EXPECT_EQ(drones, c.drones);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Props, LaserPropTest,
+    ::testing::Values(
+        PropCase{"PlainLeavesTheExplosiveCrate", "Prefabs/Hazards/Laser",
+                 "Prefabs/Props/ExplosionBox", false, 0, 0},
+        PropCase{"ExplodingSetsTheExplosiveCrateOff", "Prefabs/Hazards/ExplodingLaser",
+                 "Prefabs/Props/ExplosionBox", true, 1, 0},
+        PropCase{"PlainLeavesTheCrate", "Prefabs/Hazards/Laser", "Prefabs/Props/Crate", false, 0,
+                 0},
+        PropCase{"ExplodingBreaksTheCrate", "Prefabs/Hazards/ExplodingLaser", "Prefabs/Props/Crate",
+                 true, 0, 0},
+        PropCase{"PlainBreaksTheDrone", "Prefabs/Hazards/Laser", "Prefabs/Props/Drone", true, 0, 1},
+        PropCase{"ExplodingBreaksTheDrone", "Prefabs/Hazards/ExplodingLaser", "Prefabs/Props/Drone",
+                 true, 0, 1}),
+    [](const ::testing::TestParamInfo<PropCase>& info) { return info.param.name; });
+
+// The explosive crate the exploding beam sets off is a real blast: the enemy beside it, out of
+// the beam, dies by the explosion.
+TEST_F(LaserTest, TheExplodingBeamsBlastKillsAnEnemyBesideTheCrate) {
+    Laser("Prefabs/Hazards/ExplodingLaser", {0, 3});
+    ASSERT_NE(LevelWorld::Spawn("Prefabs/Props/ExplosionBox", Vector3(Vector2{0, -2}), 0), nullptr);
+    NPCEntity* enemy = Enemy("Enemy", {1.2f, -3.5f});
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_TRUE(StepUntilReported());
+    EXPECT_EQ(reports, (std::vector<Report>{{"Enemy", DeathCause::Explosion}}));
 }
 
 TEST_F(LaserTest, OnlyTheLaserThatHumsGivesTheHumUp) {
