@@ -169,8 +169,7 @@ plan("Prehistory", 1, 1, 3, "gun").enemy("enemy", 2.2)
  .enemy("armored", 2.4).ledge(-1.0, 0.4, 1.0).enemy("enemy", -0.3, 1.0)
  .ledge(-WALL, -1.6, 3.6).ledge(-WALL, -0.6, 6.4, 0.3).enemy("enemy", -3.0, 3.6)
  .prop("shield", 1.6, 5.4))
-# Grenades over cover, under the cage of arcs: a lob too high bursts in the cage, too far
-# from the enemies.
+# Grenades over cover, lobbed under the cage of arcs that hangs over the enemies.
 (plan("Prehistory", 4, 2, 2, "grenade")
  .pillar(0.0, 0.5, GROUND, -3.0).enemy("enemy", 1.6).enemy("enemy", 3.0)
  .prop("closedfence", 2.4, 0.6))
