@@ -341,9 +341,9 @@ COVERED = [
     "GrenadeThrower", "ForceMode.CharacterForce", "DirectionInput",
     "ThrowingInput", "ThrowTrajectory", "StandardHero", "DisplayHP_UI", "DirectionAimer",
     "LookAtAimer", "RotateToAimDirection", "ArkebuzManAnimations", "LuchadorAnimations",
-    # bodies (a plain EnemyController is the body hanging from a chain)
+    # bodies
     "StandardEnemy", "ArmoredEnemy", "RunnerEnemy", "MedicEnemy", "BlockerEnemy",
-    "EnemyCoachBoardHitDetector", "EnemyController", "HostageController",
+    "EnemyCoachBoardHitDetector", "HostageController",
     # what the hazards call on the bodies and props they touch
     "LaserEffector", "SpikesEffector", "SawCallback", "Explodable",
     # destructibles
