@@ -33,11 +33,21 @@ class Stage(mech.Stage):
             components.insert(0, {"type": "Rigidbody2D", "mass": mass})
         return self.prop(name, "Drone", x, y, components=components)
 
-    def button(self, name, x, y, *actions, rotation=None):
-        fields = {"rotation": rotation} if rotation is not None else {}
+    def patrol(self, drone, axis, speed, delay, half):
+        """Turns the drone's velocity on `axis` ("X" or "Y") to -speed after `delay` seconds,
+        then back and forth every `half` seconds, by a timer on the drone."""
+        entry = next(o for o in self.objects if o["name"] == drone)
+        method = "SetVelocity" + axis
+        entry["components"].append(
+            {"type": "TimeTrigger", "initialDelay": delay, "enableTime": half,
+             "cooldownTime": half,
+             "OnTriggerRise": [call(drone, "BalloonBehaviour", method, -speed)],
+             "OnTriggerDown": [call(drone, "BalloonBehaviour", method, speed)]})
+        return self
+
+    def button(self, name, x, y, *actions):
         return self.prop(name, "Button", x, y,
-                         components=[{"type": "ButtonBehaviour", "linkedAction": list(actions)}],
-                         **fields)
+                         components=[{"type": "ButtonBehaviour", "linkedAction": list(actions)}])
 
     def block(self, name, kind, x, y, size=(1, 1), components=None):
         """A block of `kind` (AppearingBlock, SpawningBlock, ...) stretched to `size`."""
@@ -134,21 +144,10 @@ def plan(age, stage, hero, **at):
  .drone("Carrier", 2.85, 3.5, mass=400)
  .prop("Boulder", "Boulder", 2.85, 4.13, scale=[0.7, 0.7])
  .place("Hostage", "Prefabs/Characters/Hostages/Hostage", -1.2, GROUND)
- .enemy("Enemy", 2.95))
+ .enemy("Enemy", 2.95)
+ .patrol("WindowDrone", "Y", 1, 0.6, 1.2)
+ .patrol("SkylightDrone", "X", 0.57, 0.75, 1.5))
 
-
-def patrol(stage, drone, axis, speed, delay, half):
-    """Turns the drone's velocity on `axis` back and forth every `half` seconds."""
-    entry = next(o for o in stage.objects if o["name"] == drone)
-    method = "SetVelocity" + axis
-    entry["components"].append(
-        {"type": "TimeTrigger", "initialDelay": delay, "enableTime": half, "cooldownTime": half,
-         "OnTriggerRise": [call(drone, "BalloonBehaviour", method, -speed)],
-         "OnTriggerDown": [call(drone, "BalloonBehaviour", method, speed)]})
-
-
-patrol(PLANS[-1], "WindowDrone", "Y", 1, 0.6, 1.2)
-patrol(PLANS[-1], "SkylightDrone", "X", 0.57, 0.75, 1.5)
 
 
 def main():
