@@ -15,20 +15,16 @@ import json
 import os
 import sys
 
+from tree_files import repository_root, source_files
+
 FOLDERS = ("engine", "platform", "foundation", "level", "content", "frontend", "services", "app",
            "tests", "tools")
 SUFFIXES = (".cpp", ".cc")
 
 
 def sources_on_disk(root, folders):
-    found = set()
-    for top in folders:
-        for folder, dirs, files in os.walk(os.path.join(root, top)):
-            dirs.sort()
-            for name in files:
-                if name.endswith(SUFFIXES):
-                    found.add(os.path.realpath(os.path.join(folder, name)))
-    return found
+    return {os.path.realpath(os.path.join(root, relative))
+            for relative in source_files(root, folders, SUFFIXES)}
 
 
 def compiled(build_dir):
@@ -51,8 +47,7 @@ def main(argv):
         print(__doc__)
         return 2
     build_dir = os.path.abspath(args[0])
-    root = os.path.abspath(args[1] if len(args) > 1 else
-                           os.path.join(os.path.dirname(__file__), ".."))
+    root = repository_root(args[1] if len(args) > 1 else None)
     folders = FOLDERS + (("bench",) if with_bench else ())
     try:
         built = compiled(build_dir)

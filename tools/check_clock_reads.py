@@ -14,6 +14,8 @@ import os
 import re
 import sys
 
+from tree_files import repository_root, source_files
+
 FOLDERS = ("platform", "foundation", "level", "content", "frontend", "services", "app")
 SUFFIXES = (".h", ".hpp", ".inl", ".cpp", ".cc")
 READS = re.compile(
@@ -26,21 +28,13 @@ COMMENT = re.compile(r"//.*$")
 
 
 def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                           os.path.join(os.path.dirname(__file__), ".."))
+    root = repository_root(sys.argv[1] if len(sys.argv) > 1 else None)
     found = []
-    for top in FOLDERS:
-        for folder, dirs, files in os.walk(os.path.join(root, top)):
-            dirs.sort()
-            for name in sorted(files):
-                if not name.endswith(SUFFIXES):
-                    continue
-                path = os.path.join(folder, name)
-                relative = os.path.relpath(path, root).replace(os.sep, "/")
-                with open(path, encoding="utf-8", errors="replace") as f:
-                    for number, line in enumerate(f, start=1):
-                        if READS.search(COMMENT.sub("", line)):
-                            found.append(f"{relative}:{number}: {line.strip()}")
+    for relative in source_files(root, FOLDERS, SUFFIXES):
+        with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, start=1):
+                if READS.search(COMMENT.sub("", line)):
+                    found.append(f"{relative}:{number}: {line.strip()}")
     for read in found:
         print("error: reads the machine's clock; use the engine clock: " + read)
     print(f"{len(found)} reads of the machine's clock in game code")

@@ -13,6 +13,8 @@ import os
 import re
 import sys
 
+from tree_files import repository_root, source_files
+
 FOLDERS = ("engine", "platform", "foundation", "level", "content", "frontend", "services", "app",
            "tests", "bench")
 HEAVY = {
@@ -45,18 +47,12 @@ def check_header(root, relative, breaches):
 
 
 def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                           os.path.join(os.path.dirname(__file__), ".."))
+    root = repository_root(sys.argv[1] if len(sys.argv) > 1 else None)
     breaches = []
     checked = 0
-    for top in FOLDERS:
-        for folder, dirs, files in os.walk(os.path.join(root, top)):
-            dirs.sort()
-            for name in sorted(files):
-                if name.endswith(HEADER_SUFFIXES):
-                    relative = os.path.relpath(os.path.join(folder, name), root)
-                    check_header(root, relative.replace(os.sep, "/"), breaches)
-                    checked += 1
+    for relative in source_files(root, FOLDERS, HEADER_SUFFIXES):
+        check_header(root, relative, breaches)
+        checked += 1
     for breach in breaches:
         print("error: " + breach)
     print(f"{checked} headers checked, {len(breaches)} break the header diet")

@@ -20,6 +20,8 @@ import os
 import re
 import sys
 
+from tree_files import repository_root, source_files
+
 GAME = ("engine", "platform", "foundation", "level", "content", "frontend", "services")
 # The longest matching folder decides; its includes may start with these folders.
 RULES = {
@@ -68,20 +70,13 @@ def check_file(root, relative, breaches):
 
 
 def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                           os.path.join(os.path.dirname(__file__), ".."))
+    root = repository_root(sys.argv[1] if len(sys.argv) > 1 else None)
     breaches = []
     checked = 0
-    for top in sorted(RULES):
-        if "/" in top or not os.path.isdir(os.path.join(root, top)):
-            continue
-        for folder, dirs, files in os.walk(os.path.join(root, top)):
-            dirs.sort()
-            for name in sorted(files):
-                if name.endswith(SOURCE_SUFFIXES):
-                    relative = os.path.relpath(os.path.join(folder, name), root)
-                    check_file(root, relative.replace(os.sep, "/"), breaches)
-                    checked += 1
+    tops = [top for top in sorted(RULES) if "/" not in top]
+    for relative in source_files(root, tops, SOURCE_SUFFIXES):
+        check_file(root, relative, breaches)
+        checked += 1
     for breach in breaches:
         print("error: " + breach)
     print(f"{checked} files checked, {len(breaches)} includes break the folder rules")

@@ -10,9 +10,6 @@ Usage: tools/gen_hero_humanoid.py [output file]
 """
 import copy
 import json
-import os
-import re
-import sys
 
 import gen_humanoid
 
@@ -96,15 +93,7 @@ def hero_humanoid():
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        root, "assets", "Resources", "Prefabs", "Characters", "HeroHumanoid.json")
-    text = json.dumps(hero_humanoid(), indent=1)
-    # Number pairs on one line, as the hand-written content has them.
-    text = re.sub(r"\[\s+(-?[\d.]+),\s+(-?[\d.]+)\s+\]", r"[\1, \2]", text)
-    with open(path, "w") as out:
-        out.write(text + "\n")
-    print(path)
+    gen_humanoid.write_template(hero_humanoid, "HeroHumanoid.json")
 
 
 if __name__ == "__main__":

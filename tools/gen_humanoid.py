@@ -145,16 +145,22 @@ def humanoid():
     }
 
 
-def main():
+def write_template(make, file_name):
+    """Writes the body that make() returns to the file named on the command line, else to
+    assets/Resources/Prefabs/Characters/<file_name>."""
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     path = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        root, "assets", "Resources", "Prefabs", "Characters", "Humanoid.json")
-    text = json.dumps(humanoid(), indent=1)
+        root, "assets", "Resources", "Prefabs", "Characters", file_name)
+    text = json.dumps(make(), indent=1)
     # Number pairs on one line, as the hand-written content has them.
     text = re.sub(r"\[\s+(-?[\d.]+),\s+(-?[\d.]+)\s+\]", r"[\1, \2]", text)
     with open(path, "w") as out:
         out.write(text + "\n")
     print(path)
+
+
+def main():
+    write_template(humanoid, "Humanoid.json")
 
 
 if __name__ == "__main__":

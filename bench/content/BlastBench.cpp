@@ -5,17 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameSetup.h"
+#include "bench/content/ContentBenchLevel.h"
 #include "content/explosives/ExplosionBox.h"
 #include "content/npc/NPCEntity.h"
-#include "engine/app/EngineSetup.h"
 #include "engine/core/Core.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "foundation/framework/Singleton.h"
 
 namespace {
 
@@ -23,44 +20,24 @@ constexpr int kBodies = 50;
 constexpr int kPerRow = 10;
 constexpr int kSettleSteps = 250;
 
-class BlastLevel {
+class BlastLevel : public ContentBenchLevel {
 public:
-    BlastLevel() : engine_(clock_) {
-        Log::SetConsoleEnabled(false);
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterEngineTypes(registry);
-        RegisterGameTypes(registry);
-        InstallEngineServices(engine_, true);
-        SingletonRegistry::ResetAllForTests();
-        GameObject* camera = GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        auto* view = camera->AddComponent<Camera>();
-        view->SetOrthographicSize(20);
-        view->SetAspect(1.5f);
-        Instantiate(Resources::Load<Prefab>("Prefabs/Effects/EffectsPool"));
+    BlastLevel() {
+        AddMainCamera(20)->SetAspect(1.5f);
+        AddEffectsPool();
         crate_ = Resources::Load<Prefab>("Prefabs/Props/ExplosionBox");
         auto body = Resources::Load<Prefab>("Prefabs/Characters/Enemy");
-        GameObject* floor = GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f});
-        floor->AddComponent<BoxCollider2D>()->SetSize({60, 1});
+        AddBox("Floor", {0, -0.5f}, {60, 1});
         // Five rows of ten on shelves, a body's width apart, around the blast.
         for (int i = 0; i < kBodies; ++i) {
             float x = -5 + (i % kPerRow) * 1.1f;
             float y = (i / kPerRow) * 3.0f;
-            if (i % kPerRow == 0 && y > 0) {
-                GameObject* shelf = GameObject::Create("Shelf");
-                shelf->transform()->SetPosition({0, y - 0.5f});
-                shelf->AddComponent<BoxCollider2D>()->SetSize({14, 0.2f});
-            }
+            if (i % kPerRow == 0 && y > 0) AddBox("Shelf", {0, y - 0.5f}, {14, 0.2f});
             GameObject* go = Instantiate(body, {x, y, 0}, 0);
             auto* entity = go->GetComponent<NPCEntity>();
             entity->Kill(entity->transform()->position(), {0, 0});
         }
         for (int i = 0; i < kSettleSteps; ++i) Step();
-    }
-    void Step() {
-        clock_.Advance(0.02);
-        engine_.Step();
     }
     ExplosionBox* Arm() {
         GameObject* go = Instantiate(crate_, {0, 6.2f, 0}, 0);
@@ -71,8 +48,6 @@ public:
     }
 
 private:
-    FakeClock clock_;
-    EngineCore engine_;
     std::shared_ptr<Prefab> crate_;
 };
 

@@ -7,51 +7,33 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameSetup.h"
+#include "bench/content/ContentBenchLevel.h"
 #include "content/npc/NPCEntity.h"
-#include "engine/app/EngineSetup.h"
 #include "engine/core/Core.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsWorld2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
-#include "foundation/framework/Singleton.h"
 
 namespace {
 
 constexpr int kBodies = 50;
 constexpr int kPerRow = 25;
-constexpr float kStep = 0.02f;
 constexpr int kSettleSteps = 250;  // five seconds: the dead have fallen and their blood is gone
 constexpr int kFallSteps = 60;     // the first 1.2 s after the deaths
 
-class Level {
+class Level : public ContentBenchLevel {
 public:
     enum class Bodies { Standing, Falling, Resting };
 
-    explicit Level(Bodies bodies) : engine_(clock_) {
-        Log::SetConsoleEnabled(false);
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterEngineTypes(registry);
-        RegisterGameTypes(registry);
-        InstallEngineServices(engine_, true);
-        SingletonRegistry::ResetAllForTests();
-
-        GameObject* camera = GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        auto* view = camera->AddComponent<Camera>();
-        view->SetOrthographicSize(20);
-        view->SetAspect(1.5f);
-        Instantiate(Resources::Load<Prefab>("Prefabs/Effects/EffectsPool"));
+    explicit Level(Bodies bodies) {
+        AddMainCamera(20)->SetAspect(1.5f);
+        AddEffectsPool();
         // Two floors, one row of bodies on each, a body's width apart.
         auto body = Resources::Load<Prefab>("Prefabs/Characters/Enemy");
         for (int row = 0; row < 2; ++row) {
             float y = row * 6.0f - 4;
-            GameObject* floor = GameObject::Create("Floor");
-            floor->transform()->SetPosition({0, y - 0.5f});
-            floor->AddComponent<BoxCollider2D>()->SetSize({60, 1});
+            AddBox("Floor", {0, y - 0.5f}, {60, 1});
             for (int i = 0; i < kPerRow && static_cast<int>(entities_.size()) < kBodies; ++i) {
                 GameObject* go = Instantiate(body, {-24 + i * 2.0f, y, 0}, 0);
                 entities_.push_back(go->GetComponent<NPCEntity>());
@@ -64,17 +46,11 @@ public:
             for (int i = 0; i < kSettleSteps; ++i) Step();
         }
     }
-    void Step() {
-        clock_.Advance(kStep);
-        engine_.Step();
-    }
     int bodyCount() const {
         return static_cast<int>(Object::FindObjectsOfType<Rigidbody2D>().size());
     }
 
 private:
-    FakeClock clock_;
-    EngineCore engine_;
     std::vector<NPCEntity*> entities_;
 };
 

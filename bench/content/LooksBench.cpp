@@ -8,37 +8,22 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameSetup.h"
+#include "bench/content/ContentBenchLevel.h"
 #include "content/enemies/EnemiesSkinsSetter.h"
-#include "engine/app/EngineSetup.h"
 #include "engine/core/Core.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Resources.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/render/Camera.h"
-#include "foundation/framework/Singleton.h"
 #include "level/data/WorldsVisuals.h"
 
 namespace {
 
 constexpr int kEnemies = 12;
-constexpr float kStep = 0.02f;
 
-class Stages {
+class Stages : ContentBenchLevel {
 public:
-    Stages() : engine_(clock_) {
-        Log::SetConsoleEnabled(false);
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterEngineTypes(registry);
-        RegisterGameTypes(registry);
-        InstallEngineServices(engine_, true);
-        SingletonRegistry::ResetAllForTests();
-        GameObject* camera = GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->AddComponent<Camera>()->SetOrthographicSize(20);
-        GameObject* floor = GameObject::Create("Floor");
-        floor->transform()->SetPosition({0, -0.5f});
-        floor->AddComponent<BoxCollider2D>()->SetSize({60, 1});
+    Stages() {
+        AddMainCamera(20);
+        AddBox("Floor", {0, -0.5f}, {60, 1});
         visuals_ = Resources::Load<WorldsVisuals>("Visuals/PrehistoryWorldsVisuals");
         enemy_ = Resources::Load<Prefab>("Prefabs/Characters/Enemies/StandardEnemy");
         // Every system the first frame touches warmed once, the look set aside.
@@ -71,13 +56,6 @@ public:
     }
 
 private:
-    void Step() {
-        clock_.Advance(kStep);
-        engine_.Step();
-    }
-
-    FakeClock clock_;
-    EngineCore engine_;
     std::shared_ptr<WorldsVisuals> visuals_;
     std::shared_ptr<Prefab> enemy_;
     std::vector<GameObject*> objects_;

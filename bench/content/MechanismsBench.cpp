@@ -4,40 +4,30 @@
 
 #include <memory>
 
-#include "app/GameSetup.h"
+#include "bench/content/ContentBenchLevel.h"
 #include "content/props/Guideway.h"
 #include "content/props/GuidewayWalker.h"
-#include "engine/app/EngineSetup.h"
 #include "engine/core/Core.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Prefab.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "foundation/framework/Singleton.h"
 
 namespace {
 
-constexpr float kStep = 0.02f;
 constexpr int kWalkers = 10;
 constexpr int kJets = 5;
 constexpr int kBullets = 10;
 
-class MechanismsLevel {
+class MechanismsLevel : public ContentBenchLevel {
 public:
-    explicit MechanismsLevel(bool withMechanisms) : engine_(clock_) {
-        Log::SetConsoleEnabled(false);
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterEngineTypes(registry);
-        RegisterGameTypes(registry);
-        InstallEngineServices(engine_, true);
-        SingletonRegistry::ResetAllForTests();
-        Wall({0, -7}, {10, 1});
-        Wall({0, 7}, {10, 1});
-        Wall({-5, 0}, {1, 15});
-        Wall({5, 0}, {1, 15});
+    explicit MechanismsLevel(bool withMechanisms) {
+        AddBox("Wall", {0, -7}, {10, 1});
+        AddBox("Wall", {0, 7}, {10, 1});
+        AddBox("Wall", {-5, 0}, {1, 15});
+        AddBox("Wall", {5, 0}, {1, 15});
         if (withMechanisms) {
             auto saw = Prefab::LoadTemplate("Prefabs/Props/SawWalker");
             auto jet = Prefab::LoadTemplate("Prefabs/Props/WaterJet");
@@ -76,19 +66,6 @@ public:
         }
         for (int i = 0; i < 60; ++i) Step();
     }
-    void Step() {
-        clock_.Advance(kStep);
-        engine_.Step();
-    }
-
-private:
-    static void Wall(Vector2 at, Vector2 size) {
-        GameObject* go = GameObject::Create("Wall");
-        go->transform()->SetPosition(at);
-        go->AddComponent<BoxCollider2D>()->SetSize(size);
-    }
-    FakeClock clock_;
-    EngineCore engine_;
 };
 
 void FrameWithMechanisms(benchmark::State& state) {

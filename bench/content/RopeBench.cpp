@@ -4,31 +4,21 @@
 
 #include <memory>
 
-#include "app/GameSetup.h"
+#include "bench/content/ContentBenchLevel.h"
 #include "content/ropes/DynamicRope.h"
-#include "engine/app/EngineSetup.h"
 #include "engine/core/Core.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "foundation/framework/Singleton.h"
 
 namespace {
 
-constexpr float kStep = 0.02f;
 constexpr int kFreeParticles = 30;
 constexpr int kSubSteps = 12;
 constexpr int kSettleSteps = 100;
 
-class RopeLevel {
+class RopeLevel : public ContentBenchLevel {
 public:
-    RopeLevel() : engine_(clock_) {
-        Log::SetConsoleEnabled(false);
-        TypeRegistry& registry = TypeRegistry::Instance();
-        RegisterEngineTypes(registry);
-        RegisterGameTypes(registry);
-        InstallEngineServices(engine_, true);
-        SingletonRegistry::ResetAllForTests();
-
+    RopeLevel() {
         GameObject* anchor = GameObject::Create("Anchor");
         anchor->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Static);
         GameObject* crate = GameObject::Create("Crate");
@@ -45,15 +35,9 @@ public:
         rope_->CreateTestRope();
         for (int i = 0; i < kSettleSteps; ++i) Step();
     }
-    void Step() {
-        clock_.Advance(kStep);
-        engine_.Step();
-    }
     QuorbelRope::DynamicRope& rope() { return *rope_; }
 
 private:
-    FakeClock clock_;
-    EngineCore engine_;
     QuorbelRope::DynamicRope* rope_ = nullptr;
 };
 

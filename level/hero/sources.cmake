@@ -20,6 +20,7 @@ list(APPEND GAME_SOURCES
   level/hero/ProjectileShooter.cpp
   level/hero/RigidBody2DData.cpp
   level/hero/RotateToAimDirection.cpp
+  level/hero/SkeletalAimAnimations.cpp
   level/hero/SpearManAnimations.cpp
   level/hero/SpearThrower.cpp
   level/hero/StandardHero.cpp

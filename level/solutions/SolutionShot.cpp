@@ -3,5 +3,7 @@
 #include "engine/data/Reflect.h"
 
 void SolutionShot::Reflect(TypeBuilder<SolutionShot>& b) {
-    b.Field("angle", &SolutionShot::angle).Field("length", &SolutionShot::length);
+    b.Field("angle", &SolutionShot::angle)
+        .Field("length", &SolutionShot::length)
+        .Field("turns", &SolutionShot::turns);
 }

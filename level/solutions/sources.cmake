@@ -3,4 +3,5 @@ list(APPEND GAME_SOURCES
   level/solutions/LevelSolution.cpp
   level/solutions/SolutionShot.cpp
   level/solutions/SolutionsTypes.cpp
+  level/solutions/SteerTurn.cpp
 )

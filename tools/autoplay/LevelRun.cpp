@@ -6,12 +6,17 @@
 #include <cstdio>
 #include <cstring>
 
+#include "content/explosives/ExplosionBox.h"
 #include "content/npc/EnemyController.h"
 #include "content/npc/NPCEntity.h"
 #include "content/projectiles/BulletBehaviour.h"
 #include "content/projectiles/GrenadeBehaviour.h"
+#include "content/projectiles/SpearBehaviour.h"
+#include "content/projectiles/TargetedMissile.h"
 #include "engine/core/Core.h"
 #include "engine/data/Resources.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
@@ -46,6 +51,12 @@ constexpr int kHoldFrames = 4;
 constexpr int kDragMoves = 8;
 // The missile is steered at most this long.
 constexpr double kSteerSeconds = 6;
+// A hero whose throw waits for his animation lets the shot go this long after the release at
+// most; a gesture that fires nothing is given up on after it.
+constexpr double kShotWaitSeconds = 1.5;
+// Bodies that come up this long after a shot begins are its own projectiles (what enemies fire
+// back comes later).
+constexpr double kShotSightSeconds = 1.5;
 
 Vector2 Direction(float degrees) {
     const double radians = degrees * M_PI / 180.0;
@@ -95,11 +106,19 @@ struct LevelRun::Hooks {
     Delegate<SinglePlayerGameData, int, int> finished;
     Delegate<> unfinished;
     Delegate<EnemyController*> enemyDied;
+    Delegate<GameObject*> shot;
+    int shotsFired = 0;
     bool chosen = false;
 };
 
 struct LevelRun::Poses {
     std::vector<std::pair<Ref<Rigidbody2D>, Vector2>> bodies;
+};
+
+struct LevelRun::Tracked {
+    std::vector<const Rigidbody2D*> before;  // sorted
+    std::vector<Ref<Rigidbody2D>> shot;
+    std::vector<const Rigidbody2D*> seen;  // sorted; shot's members and late comers
 };
 
 LevelRun::LevelRun(StageId stage, Options options) : stage_(stage), options_(std::move(options)) {
@@ -130,10 +149,12 @@ LevelRun::LevelRun(StageId stage, Options options) : stage_(stage), options_(std
         if (!outcome_.ended()) outcome_.lost = true;
     });
     hooks_->enemyDied = Delegate<EnemyController*>([this](EnemyController*) { ++outcome_.kills; });
+    hooks_->shot = Delegate<GameObject*>([this](GameObject*) { ++hooks_->shotsFired; });
     LoadingCanvasController::OnSceneChange.Add(hooks_->sceneChange);
     GameActions::OnLevelFinished.Add(hooks_->finished);
     GameActions::OnLevelUnfinished.Add(hooks_->unfinished);
     GameActions::OnSpecificEnemyDie.Add(hooks_->enemyDied);
+    GameActions::OnPlayerShoot.Register(hooks_->shot);
 }
 
 LevelRun::~LevelRun() {
@@ -141,6 +162,7 @@ LevelRun::~LevelRun() {
     GameActions::OnLevelFinished.Remove(hooks_->finished);
     GameActions::OnLevelUnfinished.Remove(hooks_->unfinished);
     GameActions::OnSpecificEnemyDie.Remove(hooks_->enemyDied);
+    GameActions::OnPlayerShoot.Unregister(hooks_->shot);
     session_.reset();
 }
 
@@ -172,6 +194,7 @@ void LevelRun::Step() {
             std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
     }
     outcome_.frames = session_->frames();
+    if (tracked_) TrackShot();
     // Enemies announce themselves as they come in, not all before the first aim.
     if (GameController* game = controller())
         outcome_.enemies = std::max(outcome_.enemies, game->totalEnemies);
@@ -200,17 +223,41 @@ float LevelRun::maxAimLength() const {
     return Live<ThrowingInput>()->inputSize.y;
 }
 
+float LevelRun::missileSpeed() const {
+    auto* shooter = aimKind() == AimKind::Stick ? Live<ProjectileShooter>() : nullptr;
+    return shooter && shooter->Projectile ? shooter->Projectile->MovementSpeed : 0;
+}
+
+bool LevelRun::ClearWay(Vector2 from, Vector2 to, float radius) const {
+    auto* shooter = aimKind() == AimKind::Stick ? Live<ProjectileShooter>() : nullptr;
+    if (!shooter || !shooter->Projectile) return false;
+    const int mask = shooter->Projectile->DeathMask;
+    const Vector2 way = to - from;
+    const float length = way.magnitude();
+    if (length <= 0) return true;
+    const Vector2 along = way / length;
+    const Vector2 side{-along.y, along.x};
+    // The body's middle and both its flanks.
+    for (float s : {0.0f, radius, -radius}) {
+        for (const RaycastHit2D& hit : Physics2D::RaycastAll(from + side * s, along, length, mask))
+            if (hit.collider && !hit.collider->isTrigger()) return false;
+    }
+    return true;
+}
+
 Vector2 LevelRun::AimOrigin() const {
+    // The missile hero carries the drag input too; the missile is what flies.
+    if (auto* shooter = Live<ProjectileShooter>()) {
+        Vector3 at = shooter->Projectile ? shooter->Projectile->transform()->position()
+                                         : shooter->transform()->position();
+        return {at.x, at.y};
+    }
     if (auto* input = Live<DirectionInput>()) {
         Vector3 at = input->AimPosition();
         return {at.x, at.y};
     }
     if (auto* input = Live<ThrowingInput>()) {
         Vector3 at = input->transform()->position();
-        return {at.x, at.y};
-    }
-    if (auto* shooter = Live<ProjectileShooter>()) {
-        Vector3 at = shooter->transform()->position();
         return {at.x, at.y};
     }
     return {};
@@ -222,6 +269,16 @@ std::vector<Vector2> LevelRun::EnemyTargets() const {
         if (enemy->entity && enemy->entity->IsDead()) continue;
         Vector3 at = enemy->transform()->position();
         targets.push_back({at.x, at.y + 1.2f});
+    }
+    return targets;
+}
+
+std::vector<Vector2> LevelRun::BlastTargets() const {
+    std::vector<Vector2> targets;
+    for (ExplosionBox* box : Object::FindObjectsOfType<ExplosionBox>()) {
+        if (box->exploding) continue;
+        Vector3 at = box->transform()->position();
+        targets.push_back({at.x, at.y});
     }
     return targets;
 }
@@ -403,17 +460,49 @@ bool LevelRun::Steer(const SolutionShot& shot) {
     const Rect r = area->worldRect();
     const Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
     const float radius = std::min(r.width, r.height) / 2;
-    const Vector2 to =
-        centre + Direction(shot.angle) * (radius * std::clamp(shot.length, 0.0f, 1.0f));
+    const float deflection = radius * std::clamp(shot.length, 0.0f, 1.0f);
     auto* shooter = Live<ProjectileShooter>();
     Ref<TargetedMissile> missile = shooter->Projectile;
+    if (missile && missile->MissleRB && tracked_) tracked_->shot.push_back(missile->MissleRB);
     Press(centre);
+    // Each leg is timed from the finger's first move along it.
+    Vector2 to = centre + Direction(shot.angle) * deflection;
+    double legBegan = session_->now();
     for (int i = 1; i <= 4; ++i) Move(centre + (to - centre) * (i / 4.0f));
-    // Held until the missile is gone or the stage is over.
-    const double end = session_->now() + kSteerSeconds;
-    while (missile && !outcome_.ended() && session_->now() < end) Move(to);
+    for (const SteerTurn& turn : shot.turns) {
+        HoldStick(to, legBegan + turn.after, missile);
+        to = centre + Direction(turn.angle) * deflection;
+        legBegan = session_->now();
+        Move(to);
+    }
+    // The last leg is held until the missile is gone or the stage is over.
+    HoldStick(to, session_->now() + kSteerSeconds, missile);
     Release(to);
     return true;
+}
+
+void LevelRun::HoldStick(Vector2 at, double until, const Ref<TargetedMissile>& missile) {
+    while (missile && !outcome_.ended() && session_->now() < until) Move(at);
+}
+
+void LevelRun::TrackShot() {
+    Tracked& t = *tracked_;
+    if (session_->now() - shotBegan_ <= kShotSightSeconds) {
+        for (Rigidbody2D* body : Object::FindObjectsOfType<Rigidbody2D>()) {
+            if (std::binary_search(t.before.begin(), t.before.end(), body)) continue;
+            auto at = std::lower_bound(t.seen.begin(), t.seen.end(), body);
+            if (at != t.seen.end() && *at == body) continue;
+            t.seen.insert(at, body);
+            if (body->bodyType() == RigidbodyType2D::Dynamic) t.shot.emplace_back(body);
+        }
+    }
+    if (t.shot.empty()) return;
+    const std::vector<Vector2> targets = EnemyTargets();
+    for (const Ref<Rigidbody2D>& body : t.shot) {
+        if (!body || !body->simulated()) continue;
+        for (Vector2 target : targets)
+            outcome_.closest = std::min(outcome_.closest, (body->position() - target).magnitude());
+    }
 }
 
 bool LevelRun::Play(const SolutionShot& shot) {
@@ -425,6 +514,12 @@ bool LevelRun::Play(const SolutionShot& shot) {
         return false;
     }
     std::unique_ptr<Poses> before = TakePoses();
+    tracked_ = std::make_unique<Tracked>();
+    for (const auto& [body, at] : before->bodies) tracked_->before.push_back(body.get());
+    std::sort(tracked_->before.begin(), tracked_->before.end());
+    shotBegan_ = session_->now();
+    outcome_.closest = 1e9f;
+    const int firedBefore = hooks_->shotsFired;
     bool played = false;
     switch (aimKind()) {
         case AimKind::Pointing:
@@ -440,9 +535,13 @@ bool LevelRun::Play(const SolutionShot& shot) {
             failure_ = stage_.Name() + ": the stage has no hero input";
             break;
     }
-    if (!played) return false;
+    if (!played) {
+        tracked_.reset();
+        return false;
+    }
     ++outcome_.gestures;
-    Settle();
+    Settle(firedBefore);
+    tracked_.reset();
     outcome_.stirred += Stirred(*before);
     return true;
 }
@@ -451,12 +550,18 @@ bool LevelRun::Settled() const {
     return outcome_.ended() || restFrames_ >= kRestFrames;
 }
 
-void LevelRun::Settle() {
+void LevelRun::Settle(int firedBefore) {
     restFrames_ = 0;
-    const double end = session_->now() + options_.settleSeconds;
+    const double released = session_->now();
+    const double end = released + options_.settleSeconds;
+    // The missile spends no shot and is gone by now; the other heroes' throws may wait for
+    // their animation.
+    const bool waitForShot = aimKind() != AimKind::Stick;
     while (!Settled() && session_->now() < end) {
         Step();
-        bool resting = CanAim() && BulletBehaviour::BULLETS_EXISTS == 0 &&
+        const bool fired = !waitForShot || hooks_->shotsFired > firedBefore ||
+                           session_->now() - released > kShotWaitSeconds;
+        bool resting = fired && CanAim() && BulletBehaviour::BULLETS_EXISTS == 0 &&
                        GrenadeBehaviour::GRENADES_EXISTS == 0;
         if (resting) {
             for (Rigidbody2D* body : Object::FindObjectsOfType<Rigidbody2D>()) {

@@ -13,6 +13,9 @@ class GameController;
 class HeadlessEngine;
 class LevelSolution;
 class RenderModule;
+class TargetedMissile;
+template <class T>
+class Ref;
 
 // How the stage's hero takes the finger.
 enum class AimKind {
@@ -34,6 +37,9 @@ struct RunOutcome {
     // How far the player's gestures moved the stage's bodies, in world units (each body's
     // share capped): tells a near miss from a shot into the void when nothing died.
     float stirred = 0;
+    // The nearest the last shot's own projectiles came to a live enemy's chest, in world
+    // units: how near a miss was when nothing moved.
+    float closest = 1e9f;
     bool ended() const { return won || lost; }
 };
 
@@ -41,7 +47,8 @@ struct RunOutcome {
 // would: the boot scene runs, the curtain opens the level scene "GameRoom" on the stage (chosen
 // as the level picker chooses it), a tutorial panel is closed by its button, and each shot is
 // the finger's press, movement and release through the hero's real input. After each shot the
-// run waits for the stage to settle: the stage ended, or the hero can aim again, no hero bullet
+// run waits for the stage to settle: the stage ended, or the shot went off (a throw waits for
+// the hero's animation), the hero can aim again, no hero bullet
 // or grenade is alive and every dynamic body has come to rest (or a time cap passed).
 //
 // With the same seed and shots, two runs end in the same state: time is the frame clock,
@@ -86,9 +93,17 @@ public:
     float maxAimLength() const;
     // The hero can take a shot now: the stage is on and the hero's input is switched on.
     bool CanAim() const;
-    // Where the hero aims from, and where the announced enemies still alive stand (chest high).
+    // The missile's speed while steered; 0 for the other heroes.
+    float missileSpeed() const;
+    // No collider of the missile's DeathMask lies across the way of a body of the radius from
+    // from to to (the missile hero's stages only: false for the others).
+    bool ClearWay(Vector2 from, Vector2 to, float radius) const;
+    // Where the hero aims from (the waiting missile for the missile hero), and where the announced
+    // enemies still alive stand (chest high).
     Vector2 AimOrigin() const;
     std::vector<Vector2> EnemyTargets() const;
+    // The explosive crates not yet gone off: what a shot may set off to reach the enemies.
+    std::vector<Vector2> BlastTargets() const;
     // Every body's pose and the run's counters, hashed bit for bit: equal digests, same end.
     std::string StateDigest() const;
 
@@ -115,10 +130,13 @@ private:
     void Press(Vector2 screen);
     void Move(Vector2 screen);
     void Release(Vector2 screen);
-    void Settle();
+    // Waits for the stage to rest after a gesture; firedBefore: the shots fired before it.
+    void Settle(int firedBefore);
     struct Poses;
     std::unique_ptr<Poses> TakePoses() const;
     float Stirred(const Poses& before) const;
+    void TrackShot();
+    void HoldStick(Vector2 at, double until, const Ref<TargetedMissile>& missile);
 
     StageId stage_;
     Options options_;
@@ -128,6 +146,11 @@ private:
     int restFrames_ = 0;
     struct Hooks;
     std::unique_ptr<Hooks> hooks_;
+    // The shot under way: bodies there before it, when it began, the ones it set flying.
+    std::unique_ptr<Poses> shotBefore_;
+    double shotBegan_ = 0;
+    struct Tracked;
+    std::unique_ptr<Tracked> tracked_;
     std::vector<double> frameSeconds_;
     size_t sceneChangeFrame_ = 0;
     size_t firstAimFrame_ = 0;

@@ -18,8 +18,16 @@ bool WriteSolutionFile(const std::filesystem::path& file, uint32_t seed, int sta
     json["seed"] = seed;
     json["stars"] = stars;
     json["shots"] = nlohmann::ordered_json::array();
-    for (const SolutionShot& shot : shots)
-        json["shots"].push_back({{"angle", shot.angle}, {"length", shot.length}});
+    for (const SolutionShot& shot : shots) {
+        nlohmann::ordered_json entry{{"angle", shot.angle}, {"length", shot.length}};
+        // Straight shots keep the short form older files have.
+        if (!shot.turns.empty()) {
+            entry["turns"] = nlohmann::ordered_json::array();
+            for (const SteerTurn& turn : shot.turns)
+                entry["turns"].push_back({{"after", turn.after}, {"angle", turn.angle}});
+        }
+        json["shots"].push_back(std::move(entry));
+    }
 
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
