@@ -48,7 +48,7 @@ ENEMIES = {
     "hostage": "Characters/Hostages/Hostage", "referee": "Characters/Hostages/Referee",
 }
 PROPS = {
-    "crate": "Props/Crate", "forcecrate": "Props/ForceCrate", "plank": "Props/Plank",
+    "crate": "Props/Crate", "box": "Props/DestructibleBox", "forcecrate": "Props/ForceCrate", "plank": "Props/Plank",
     "boulder": "Props/Boulder", "barrel": "Props/Barrel", "shield": "Props/ReflectShield",
     "changer": "Props/BulletPathChanger", "glass": "Props/BulletproofGlass",
     "chaincrate": "Ropes/ChainWithCrate", "chainbody": "Ropes/ChainWithBody",
@@ -169,8 +169,7 @@ plan("Prehistory", 1, 1, 3, "gun").enemy("enemy", 2.2)
  .enemy("armored", 2.4).ledge(-1.0, 0.4, 1.0).enemy("enemy", -0.3, 1.0)
  .ledge(-WALL, -1.6, 3.6).ledge(-WALL, -0.6, 6.4, 0.3).enemy("enemy", -3.0, 3.6)
  .prop("shield", 1.6, 5.4))
-# Grenades over cover, under the cage of arcs: a lob too high bursts in the cage, too far
-# from the enemies.
+# Grenades over cover, lobbed under the cage of arcs that hangs over the enemies.
 (plan("Prehistory", 4, 2, 2, "grenade")
  .pillar(0.0, 0.5, GROUND, -3.0).enemy("enemy", 1.6).enemy("enemy", 3.0)
  .prop("closedfence", 2.4, 0.6))
@@ -183,7 +182,7 @@ plan("Prehistory", 1, 1, 3, "gun").enemy("enemy", 2.2)
 # a crate swings on its rope across the way off the ceiling.
 (plan("Prehistory", 5, 1, 2, "standard")
  .ledge(0.2, WALL, -1.2).pillar(0.2, 0.8, -3.9, -1.6).enemy("enemy", 2.8)
- .enemy("enemy", 2.2, -1.2).prop("ropecrate", -0.4, CEILING))
+ .enemy("enemy", 2.2, -1.2).prop("ropecrate", 1.4, CEILING))
 
 # The force grab: the blocker catches bullets, not crates.
 (plan("Prehistory", 5, 2, 2, "force")
@@ -223,16 +222,24 @@ plan("MiddleAge", 1, 1, 3, "gun").enemy("enemy", 2.6).prop("barrel", 0.8, GROUND
  .prop("saw", 0.6, -2.4).ledge(-0.2, 1.4, -4.2)
  .enemy("enemy", 0.6, 0.5).ledge(-0.2, 1.4, 0.5)
  .enemy("hostage", 3.0).ledge(2.4, WALL, 2.5).enemy("enemy", 3.1, 2.5))
-# The exploding laser above the crates.
+# The exploding laser's curtain between the hostage and the crates: the shot passes it, a body
+# or a crate thrown into it does not.
 (plan("MiddleAge", 3, 3, 2, "gun")
- .prop("explodinglaser", -0.6, CEILING - 0.05)
+ .prop("explodinglaser", 0.7, CEILING - 0.05)
  .prop("crate", 2.2, -5.0).prop("crate", 3.3, -5.0).enemy("enemy", 2.7, -4.5)
  .enemy("hostage", -0.6))
 
 # The coach behind the armoured knight.
+# The third sits walled in on a breakable crate with an arc through it: break the crate and he
+# drops through the arc.
 (plan("MiddleAge", 4, 1, 2, "gun")
- .enemy("armored", 0.8).enemy("coach", 2.8)
- .ledge(1.6, WALL, 2.0).enemy("enemy", 2.8, 2.0))
+ .enemy("armored", 0.2).enemy("coach", 1.5)
+ .pillar(2.4, WALL, GROUND, 1.0).prop("box", 3.0, 1.24, scale=[1, 0.5])
+ .enemy("enemy", 3.0, 1.48)
+ .ledge(1.8, WALL, 4.9, 0.3).prop("glass", 2.3, 2.95, scale=[2, 3.3])
+ .prop("fence", 3.0, 1.25, overrides={
+     "Post_0": {"position": [-0.8, 0]}, "Post_2": {"position": [0.8, 0]},
+     "Post_1": {"components": [{"type": "ElectricWallSegment", "changeActiveState": False}]}}))
 # Over the heads of the hostage and the referee.
 (plan("MiddleAge", 4, 2, 2, "gun")
  .enemy("hostage", 0.0).enemy("referee", 1.4).enemy("enemy", 2.8)
@@ -243,8 +250,8 @@ plan("MiddleAge", 1, 1, 3, "gun").enemy("enemy", 2.6).prop("barrel", 0.8, GROUND
 (plan("MiddleAge", 5, 1, 2, "luchador")
  .ledge(1.2, WALL, -2.0).enemy("enemy", 2.0, -2.0).enemy("enemy", 3.3, -2.0)
  .prop("spikes", 1.0, GROUND).prop("spikes", 2.8, GROUND)
- .guideway("FenceRail", 2.4, 2.4, [[-0.9, 0.0], [0.9, 0.0]])
- .prop("walkerfence", 2.4, 1.6, overrides={"Post_1": {"components": [
+ .guideway("FenceRail", 2.2, 2.4, [[-0.8, 0.0], [0.8, 0.0]])
+ .prop("walkerfence", 2.2, 1.6, overrides={"Post_1": {"components": [
      {"type": "GuidewayWalker", "guideway": {"ref": "FenceRail", "component": "Guideway"},
       "moveType": "Reverse", "speed": 0.8}]}}))
 # A grenade into the armoury, the armoured knight and a medic.

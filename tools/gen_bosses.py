@@ -92,7 +92,7 @@ def atlas(look, template):
 def boss_root(enemy, name):
     root = copy.deepcopy(enemy)
     root["name"] = name
-    keep = {"Rigidbody2D", "BoxCollider2D", "Ragdoll2D", "NPCEntity", "WoundsManager",
+    keep = {"Rigidbody2D", "BoxCollider2D", "Ragdoll2D", "NPCEntity", "Explodable", "WoundsManager",
             "Skins.EnemySkin", "Animator", "EnemyAnimation"}
     root["components"] = [c for c in root["components"] if c["type"] in keep]
     npc = component(root, "NPCEntity")
@@ -197,13 +197,14 @@ def main():
         "overrideKilledAtlas": "Looks/Bosses/FennickKilled",
         "animator": {"ref": "FennickBody", "component": "Animator"},
         "ik": {"ref": "FennickBody/IK"},
+        "hpBar": {"ref": "HealthBar", "component": "HealthBar"},
         "bodyPrefab": "Prefabs/Bosses/FennickBody",
         "bulletSprites": {"gameMode": 2, "normalBulletSprite": "Sprites/Bosses/chair_icon",
                           "shadowBulletSprite": "Sprites/Bosses/chair_icon_shadow"},
     })
     fennick["children"] = [{"template": "Prefabs/Bosses/FennickBody", "name": "FennickBody"},
                            copy.deepcopy(child(enemy, "DeathSound")),
-                           sound("HitSound", "Sounds/boss_hit"), teleport()]
+                           sound("HitSound", "Sounds/boss_hit"), teleport(), health_bar()]
     write("Prefabs/Bosses/Fennick.json", fennick)
 
 
@@ -256,6 +257,11 @@ def sprite(name, path, colour, order, position=None, scale=None, active=True, ma
     if not active:
         o["active"] = False
     o.update(extra)
+    return o
+
+
+def hidden(o):
+    o["components"][0]["enabled"] = False
     return o
 
 
@@ -355,7 +361,8 @@ def rock_head():
                      position=[2.4, 4.6], kinematic=True, extra=[{"type": "HeadDangerZoneScaler"}],
                      children=[sprite("Back", "Sprites/Bosses/zone", ZONE + "66", 5,
                                       scale=[1, 1.6])]),
-            sprite("Icon", "Sprites/Bosses/warning", "#F2C84B", 7, position=[1.6, 4.6]),
+            # Shown only once the zone has grown to the hero.
+            hidden(sprite("Icon", "Sprites/Bosses/warning", "#F2C84B", 7, position=[1.6, 4.6])),
             {"name": "Neck", "position": [2.4, 4.6], "children": [
                 {
                     "name": "Visuals", "rotation": 90, "scale": [1, 0.1, 1], "components": [
@@ -363,7 +370,7 @@ def rock_head():
                         {"type": "BoxCollider2D", "size": [0.6, 1], "offset": [0, 0.5]},
                         {"type": "BossRockCollDetector"},
                         {"type": "SpriteRenderer", "sprite": "Sprites/Bosses/rock_neck",
-                         "color": ROCK_DARK, "sortingOrder": 10}]},
+                         "color": ROCK_DARK, "sortingOrder": 10, "maskInteraction": 1}]},
                 {"name": "Reach", "position": [-3, 0]}]},
             detector("Head", {"type": "CircleCollider2D", "radius": 0.75}, position=[2.4, 4.6],
                      kinematic=True, extra=[{"type": "SpriteRenderer", "sprite": "Sprites/Bosses/rock_head",
@@ -399,7 +406,8 @@ def rock():
             "deathParticle": {"ref": "DeathParticle", "component": "ParticleSystem"},
             "spritesToUnmaskAfterMove": [
                 {"ref": "Body/Torso", "component": "SpriteRenderer"},
-                {"ref": "Body/HeadPart/Head", "component": "SpriteRenderer"}],
+                {"ref": "Body/HeadPart/Head", "component": "SpriteRenderer"},
+                {"ref": "Body/HeadPart/Neck/Visuals", "component": "SpriteRenderer"}],
             "hitSound": {"ref": "HitSound", "component": "AudioSource"},
             "fistSound": {"ref": "FistSound", "component": "AudioSource"},
             "headSound": {"ref": "HeadSound", "component": "AudioSource"},

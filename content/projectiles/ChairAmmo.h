@@ -5,8 +5,8 @@
 
 class Rigidbody2D;
 
-// The chair a boss throws: launched with an impulse and a spin; the physics engine does the
-// rest.
+// The chair the hero throws at the chair boss: launched with an impulse and a spin; the physics
+// engine does the rest.
 class ChairAmmo : public IBullet {
 public:
     Ref<Rigidbody2D> _rb;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "content/bosses/IBoss.h"
 #include "content/explosives/ExplosionBox.h"
 #include "content/npc/EnemyController.h"
 #include "content/npc/NPCEntity.h"
@@ -313,6 +314,9 @@ bool LevelRun::StepUntil(double seconds, bool (LevelRun::*done)() const) {
 bool LevelRun::StartedUp() const {
     if (!failure_.empty()) return true;
     if (!CanAim()) return false;
+    // A boss keeps the hero's input off until its fight, but before the level's first frame the
+    // input is still on by default.
+    if (Live<IBoss>() && !controller()->started()) return false;
     // The curtain must have lifted from where the finger comes down.
     Vector2 screen;
     return PressPoint(AimOrigin() + Vector2{1.5f, 1.5f}, screen) ||

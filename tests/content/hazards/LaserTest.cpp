@@ -1,5 +1,6 @@
 // Lasers from the real templates: the beam follows what blocks it, every receiver that enters
 // it is called once, and two lasers share one hum.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -121,6 +122,32 @@ TEST_F(LaserTest, AnEnemyInTheBeamDiesByLaserOnce) {
     EXPECT_EQ(reports, (std::vector<Report>{{"Enemy", DeathCause::Laser}}));
     EXPECT_TRUE(body->GetComponent<Ragdoll2D>()->RagdollEnabled());
 }
+
+// Every body kind a stage places carries the receiver: a beam or an arc kills it.
+class BodyKindTest : public LaserTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BodyKindTest, DiesByLaserInABeamAndInAnArc) {
+    const std::string kind = GetParam();
+    const std::string path = kind == "Hostage" || kind == "Referee"
+                                 ? "Prefabs/Characters/Hostages/" + kind
+                                 : "Prefabs/Characters/Enemies/" + kind;
+    Laser("Prefabs/Hazards/Laser", {-2, 4});
+    ASSERT_NE(SpawnHazard<MonoBehaviour>("Prefabs/Hazards/ElectricFence", {3, 1}), nullptr);
+    ASSERT_NE(Enemy("InTheBeam", {-2, -2}, {}, path), nullptr);
+    ASSERT_NE(Enemy("InTheArc", {2.25f, 0}, {}, path), nullptr);
+    ASSERT_TRUE(StepUntilReported(2));
+    Steps(10);
+    EXPECT_THAT(reports, ::testing::UnorderedElementsAre(Report{"InTheBeam", DeathCause::Laser},
+                                                         Report{"InTheArc", DeathCause::Laser}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BodyKindTest,
+                         ::testing::Values("StandardEnemy", "ArmoredEnemy", "RunnerEnemy",
+                                           "MedicEnemy", "BlockerEnemy", "CoachEnemy", "GunEnemy",
+                                           "SpearEnemy", "Hostage", "Referee"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 // What the props' own receivers make of each laser: the exploding beam sets the explosive crate
 // off, breaks a plain crate and a drone; the plain beam breaks only the drone.

@@ -86,24 +86,45 @@ TEST_F(BulletTest, ALongAimFliesAtFiftyUntilTheFirstBounceThenAtTwentyFive) {
     EXPECT_LT(bullet->body->velocity().y, 0);
 }
 
-TEST_F(BulletTest, InAClosedBoxTheBulletDiesAtItsTwentiethCollision) {
+// The bounces a bullet lives for are its template's: a stage gives its hero's weapon a bullet
+// template of its own to make a shot less forgiving.
+struct BounceCase {
+    const char* name;
+    const char* bullet;
+    int collisions;
+};
+
+class BulletBounceTest : public BulletTest, public testing::WithParamInterface<BounceCase> {};
+
+TEST_P(BulletBounceTest, InAClosedBoxTheBulletDiesAtItsTemplatesCollision) {
+    const BounceCase& c = GetParam();
     Box(5, 3);
     int collisions = 0;
-    BulletBehaviour* bullet = Fire({0, 0}, {0.8f, 0.6f, 0});
+    GameObject* go = world.Spawn(c.bullet, {0, 0});
+    ASSERT_TRUE(go) << c.bullet;
+    auto* bullet = go->GetComponent<BulletBehaviour>();
+    ASSERT_TRUE(bullet);
+    bullet->Shoot({0.8f, 0.6f, 0});
     bullet->gameObject()->AddComponent<CollisionProbe>()->seen = &collisions;
     Ref<BulletBehaviour> alive = bullet;
     EXPECT_EQ(BulletBehaviour::BULLETS_EXISTS, 1);
     while (alive && world.t.clock().Now() < 20) {
         world.t.Step();
         if (alive) {
-            EXPECT_LT(collisions, 20);
+            EXPECT_LT(collisions, c.collisions);
             EXPECT_NEAR(alive->body->velocity().magnitude(), 25, 0.01f);
         }
     }
     EXPECT_FALSE(alive);
-    EXPECT_EQ(collisions, 20);
+    EXPECT_EQ(collisions, c.collisions);
     EXPECT_EQ(BulletBehaviour::BULLETS_EXISTS, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, BulletBounceTest,
+    testing::Values(BounceCase{"Standard", "Prefabs/Projectiles/Bullet", 20},
+                    BounceCase{"ThreeBounces", "Prefabs/Projectiles/BulletThreeBounces", 3}),
+    [](const testing::TestParamInfo<BounceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BulletTest, WhileDestroyBulletsIsSetABulletDiesAtItsThirdCollision) {
     Box(5, 3);

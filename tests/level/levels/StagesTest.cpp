@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/bosses/IBoss.h"
 #include "content/npc/EnemyController.h"
 #include "level/input/IAimInput.h"
 #include "tests/level/controller/ControllerTestSupport.h"
@@ -54,7 +55,9 @@ TEST_F(StagesTest, EveryStageStandsStillUntilTheFirstShot) {
             if (auto* input = dynamic_cast<IAimInput*>(b)) heroes.push_back(input);
         EXPECT_EQ(heroes.size(), 1u) << "one hero to play";
         const int announced = controller->totalEnemies;
-        EXPECT_GE(announced, 1) << "an enemy to win by";
+        // A staged boss is never announced: its own death report wins.
+        EXPECT_TRUE(announced >= 1 || Object::FindObjectOfType<IBoss>())
+            << "an enemy or a boss to win by";
 
         engine.StepSeconds(3);
         EXPECT_FALSE(controller->specialPanelVisible) << "the stage ended by itself";
