@@ -95,26 +95,50 @@ std::shared_ptr<Texture2D> FlatShapeDef::Rasterize() const {
     auto& px = tex->mutablePixels();
     Color32 fill = Color32::From(color);
     Color32 edge = Color32::From(outlineColor);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            // Pixel centres, with y counted from the bottom as the points are.
-            Vector2 p{x + 0.5f, (h - 1 - y) + 0.5f};
-            // The soft edge lies just inside the outline, so shapes touching the picture's
-            // border keep it.
-            float d = Distance(p);
-            float cover = std::clamp(-d, 0.0f, 1.0f);
-            if (cover <= 0) continue;
-            Color32 c = fill;
-            if (outlineWidth > 0) {
-                float inner = std::clamp(-(d + outlineWidth), 0.0f, 1.0f);
-                auto mix = [&](uint8_t a, uint8_t b) {
-                    return static_cast<uint8_t>(std::lround(b + (a - b) * inner));
-                };
-                c = {mix(fill.r, edge.r), mix(fill.g, edge.g), mix(fill.b, edge.b),
-                     mix(fill.a, edge.a)};
+    auto shade = [&](int x, int y) {
+        // Pixel centres, with y counted from the bottom as the points are.
+        Vector2 p{x + 0.5f, (h - 1 - y) + 0.5f};
+        // The soft edge lies just inside the outline, so shapes touching the picture's border
+        // keep it.
+        float d = Distance(p);
+        float cover = std::clamp(-d, 0.0f, 1.0f);
+        if (cover <= 0) return;
+        Color32 c = fill;
+        if (outlineWidth > 0) {
+            float inner = std::clamp(-(d + outlineWidth), 0.0f, 1.0f);
+            auto mix = [&](uint8_t a, uint8_t b) {
+                return static_cast<uint8_t>(std::lround(b + (a - b) * inner));
+            };
+            c = {mix(fill.r, edge.r), mix(fill.g, edge.g), mix(fill.b, edge.b),
+                 mix(fill.a, edge.a)};
+        }
+        c.a = static_cast<uint8_t>(std::lround(c.a * cover));
+        px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = c;
+    };
+    // Every distance here changes by at most the distance moved, so one sample at a block's
+    // centre tells a block lying wholly outside (left clear) or wholly in the fill (the fill
+    // colour) from one the edge crosses; only those are shaded pixel by pixel. Loading a stage
+    // rasterizes every flat sprite, and most of their pixels lie in such blocks.
+    constexpr int kBlock = 8;
+    const float reach = kBlock * 0.5f * 1.4143f + 0.01f;
+    const float solid = 1.0f + std::max(static_cast<float>(outlineWidth), 0.0f);
+    for (int by = 0; by < h; by += kBlock) {
+        int ey = std::min(by + kBlock, h);
+        for (int bx = 0; bx < w; bx += kBlock) {
+            int ex = std::min(bx + kBlock, w);
+            Vector2 centre{(bx + ex) * 0.5f, h - (by + ey) * 0.5f};
+            float d = Distance(centre);
+            if (d >= reach) continue;
+            bool filled = d + reach <= -solid;
+            for (int y = by; y < ey; ++y) {
+                for (int x = bx; x < ex; ++x) {
+                    if (filled)
+                        px[static_cast<size_t>(y) * static_cast<size_t>(w) +
+                           static_cast<size_t>(x)] = fill;
+                    else
+                        shade(x, y);
+                }
             }
-            c.a = static_cast<uint8_t>(std::lround(c.a * cover));
-            px[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = c;
         }
     }
     tex->Apply();

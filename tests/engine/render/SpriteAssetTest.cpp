@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "engine/core/BuildPaths.h"
@@ -43,6 +45,59 @@ TEST_F(SpriteAssetTest, FlatShapesCoverWhatTheyDescribe) {
         };
         EXPECT_EQ(alpha(c.inside), 255) << c.name;
         EXPECT_EQ(alpha(c.outside), 0) << c.name;
+    }
+}
+
+// Whole blocks of pixels are filled or skipped at once; every pixel must still be what the
+// shape's distance at its centre gives, whatever the size, the edge or the outline.
+TEST_F(SpriteAssetTest, FlatShapesShadeEveryPixelByItsDistance) {
+    struct Size {
+        int width, height;
+    };
+    const Size sizes[] = {{1, 1}, {9, 17}, {37, 23}, {100, 50}, {64, 64}};
+    const FlatShapeKind kinds[] = {FlatShapeKind::Rectangle, FlatShapeKind::RoundedRectangle,
+                                   FlatShapeKind::Circle, FlatShapeKind::Capsule,
+                                   FlatShapeKind::Polygon};
+    for (Size size : sizes) {
+        for (FlatShapeKind kind : kinds) {
+            for (float outline : {0.0f, 3.0f}) {
+                FlatShapeDef def;
+                def.kind = kind;
+                def.width = size.width;
+                def.height = size.height;
+                def.cornerRadius = 6;
+                def.outlineWidth = outline;
+                def.color = {0.9f, 0.4f, 0.2f, 0.8f};
+                def.outlineColor = {0.1f, 0.1f, 0.3f, 1.0f};
+                float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+                def.points = {{0, 0}, {w, h * 0.3f}, {w * 0.6f, h}, {w * 0.2f, h * 0.7f}};
+                auto tex = def.Rasterize();
+                Color32 fill = Color32::From(def.color), edge = Color32::From(def.outlineColor);
+                int wrong = 0;
+                for (int y = 0; y < size.height; ++y) {
+                    for (int x = 0; x < size.width; ++x) {
+                        float d = def.Distance({x + 0.5f, (size.height - 1 - y) + 0.5f});
+                        float cover = std::clamp(-d, 0.0f, 1.0f);
+                        Color32 want{0, 0, 0, 0};
+                        if (cover > 0) {
+                            float inner = std::clamp(-(d + outline), 0.0f, 1.0f);
+                            auto mix = [&](uint8_t a, uint8_t b) {
+                                return static_cast<uint8_t>(std::lround(b + (a - b) * inner));
+                            };
+                            want = outline > 0 ? Color32{mix(fill.r, edge.r), mix(fill.g, edge.g),
+                                                         mix(fill.b, edge.b), mix(fill.a, edge.a)}
+                                               : fill;
+                            want.a = static_cast<uint8_t>(std::lround(want.a * cover));
+                        }
+                        Color32 got = tex->GetPixel(x, y);
+                        wrong += got.r != want.r || got.g != want.g || got.b != want.b ||
+                                 got.a != want.a;
+                    }
+                }
+                EXPECT_EQ(wrong, 0) << static_cast<int>(kind) << " " << size.width << "x"
+                                    << size.height << " outline " << outline;
+            }
+        }
     }
 }
 
