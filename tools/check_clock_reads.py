@@ -14,7 +14,7 @@ import os
 import re
 import sys
 
-from tree_files import repository_root, source_files
+from tree_files import report, repository_root, source_files
 
 FOLDERS = ("platform", "foundation", "level", "content", "frontend", "services", "app")
 SUFFIXES = (".h", ".hpp", ".inl", ".cpp", ".cc")
@@ -34,11 +34,9 @@ def main():
         with open(os.path.join(root, relative), encoding="utf-8", errors="replace") as f:
             for number, line in enumerate(f, start=1):
                 if READS.search(COMMENT.sub("", line)):
-                    found.append(f"{relative}:{number}: {line.strip()}")
-    for read in found:
-        print("error: reads the machine's clock; use the engine clock: " + read)
-    print(f"{len(found)} reads of the machine's clock in game code")
-    return 1 if found else 0
+                    found.append("reads the machine's clock; use the engine clock: "
+                                 f"{relative}:{number}: {line.strip()}")
+    return report(found, f"{len(found)} reads of the machine's clock in game code")
 
 
 if __name__ == "__main__":

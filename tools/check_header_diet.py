@@ -13,7 +13,7 @@ import os
 import re
 import sys
 
-from tree_files import repository_root, source_files
+from tree_files import report, repository_root, source_files
 
 FOLDERS = ("engine", "platform", "foundation", "level", "content", "frontend", "services", "app",
            "tests", "bench")
@@ -53,10 +53,7 @@ def main():
     for relative in source_files(root, FOLDERS, HEADER_SUFFIXES):
         check_header(root, relative, breaches)
         checked += 1
-    for breach in breaches:
-        print("error: " + breach)
-    print(f"{checked} headers checked, {len(breaches)} break the header diet")
-    return 1 if breaches else 0
+    return report(breaches, f"{checked} headers checked, {len(breaches)} break the header diet")
 
 
 if __name__ == "__main__":

@@ -20,7 +20,7 @@ import os
 import re
 import sys
 
-from tree_files import repository_root, source_files
+from tree_files import report, repository_root, source_files
 
 GAME = ("engine", "platform", "foundation", "level", "content", "frontend", "services")
 # The longest matching folder decides; its includes may start with these folders.
@@ -77,10 +77,8 @@ def main():
     for relative in source_files(root, tops, SOURCE_SUFFIXES):
         check_file(root, relative, breaches)
         checked += 1
-    for breach in breaches:
-        print("error: " + breach)
-    print(f"{checked} files checked, {len(breaches)} includes break the folder rules")
-    return 1 if breaches else 0
+    return report(breaches,
+                  f"{checked} files checked, {len(breaches)} includes break the folder rules")
 
 
 if __name__ == "__main__":

@@ -22,3 +22,11 @@ def source_files(root, folders, suffixes):
                 if name.endswith(suffixes):
                     relative = os.path.relpath(os.path.join(folder, name), root)
                     yield relative.replace(os.sep, "/")
+
+
+def report(breaches, summary):
+    """Prints each breach as an error and then the summary; the exit status of a checker."""
+    for breach in breaches:
+        print("error: " + breach)
+    print(summary)
+    return 1 if breaches else 0

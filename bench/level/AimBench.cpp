@@ -56,14 +56,8 @@ struct PreviewWorld {
 
 void BM_PreviewShowAndTenOverlaps(benchmark::State& state) {
     PreviewWorld world;
-    float sweep = 0;
     int overlapping = 0;
-    for (auto _ : state) {
-        sweep = sweep > 1 ? 0 : sweep + 0.01f;
-        world.preview->Show({-3, -4, 0}, {sweep, 1, 0}, 600, 1, 1);
-        for (const Vector3& enemy : world.enemies)
-            overlapping += world.preview->IsOverlapping(enemy);
-    }
+    for (auto _ : state) overlapping += world.AimFrame();
     benchmark::DoNotOptimize(overlapping);
     state.counters["dots"] = static_cast<double>(world.preview->points.size());
 }
@@ -72,13 +66,9 @@ BENCHMARK(BM_PreviewShowAndTenOverlaps)->Unit(benchmark::kMicrosecond);
 // The same with the engine's whole frame around it, for scale.
 void BM_FrameWithPreview(benchmark::State& state) {
     PreviewWorld world;
-    float sweep = 0;
     int overlapping = 0;
     for (auto _ : state) {
-        sweep = sweep > 1 ? 0 : sweep + 0.01f;
-        world.preview->Show({-3, -4, 0}, {sweep, 1, 0}, 600, 1, 1);
-        for (const Vector3& enemy : world.enemies)
-            overlapping += world.preview->IsOverlapping(enemy);
+        overlapping += world.AimFrame();
         world.clock.Advance(1.0 / 60);
         world.engine->Step();
     }

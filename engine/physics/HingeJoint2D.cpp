@@ -23,25 +23,23 @@ b2Joint* HingeJoint2D::Create(b2World& world, b2Body* other, b2Body* body) {
     FillBodies(def, other, body, own, connected);
     def.referenceAngle = body->GetAngle() - other->GetAngle();
     b2Joint* j = world.CreateJoint(&def);
-    auto* r = static_cast<b2RevoluteJoint*>(j);
-    r->EnableMotor(useMotor_);
-    r->SetMotorSpeed(motor_.motorSpeed * Mathf::Deg2Rad);
-    r->SetMaxMotorTorque(motor_.maxMotorTorque);
-    r->EnableLimit(useLimits_);
-    float lo = std::min(limits_.min, limits_.max), hi = std::max(limits_.min, limits_.max);
-    r->SetLimits(lo * Mathf::Deg2Rad, hi * Mathf::Deg2Rad);
+    SetMotorAndLimits(*static_cast<b2RevoluteJoint*>(j));
     return j;
+}
+
+void HingeJoint2D::SetMotorAndLimits(b2RevoluteJoint& r) const {
+    r.EnableMotor(useMotor_);
+    r.SetMotorSpeed(motor_.motorSpeed * Mathf::Deg2Rad);
+    r.SetMaxMotorTorque(motor_.maxMotorTorque);
+    r.EnableLimit(useLimits_);
+    float lo = std::min(limits_.min, limits_.max), hi = std::max(limits_.min, limits_.max);
+    r.SetLimits(lo * Mathf::Deg2Rad, hi * Mathf::Deg2Rad);
 }
 
 void HingeJoint2D::ApplyMotorAndLimits() {
     auto* r = static_cast<b2RevoluteJoint*>(joint());
     if (!r) return;
-    r->EnableMotor(useMotor_);
-    r->SetMotorSpeed(motor_.motorSpeed * Mathf::Deg2Rad);
-    r->SetMaxMotorTorque(motor_.maxMotorTorque);
-    r->EnableLimit(useLimits_);
-    float lo = std::min(limits_.min, limits_.max), hi = std::max(limits_.min, limits_.max);
-    r->SetLimits(lo * Mathf::Deg2Rad, hi * Mathf::Deg2Rad);
+    SetMotorAndLimits(*r);
     r->GetBodyB()->SetAwake(true);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/physics/AnchoredJoint2D.h"
 
+class b2RevoluteJoint;
+
 // A pin: the bodies turn about the anchor. The angle, its limits and the motor speed are in
 // degrees, measured as the body's turn relative to the connected body since the joint was
 // built. Motor and limit changes apply at once.
@@ -25,6 +27,8 @@ protected:
     b2Joint* Create(b2World& world, b2Body* other, b2Body* body) override;
 
 private:
+    // The motor and limits onto the built joint, at its creation and when they change.
+    void SetMotorAndLimits(b2RevoluteJoint& joint) const;
     void ApplyMotorAndLimits();
 
     bool useMotor_ = false;

@@ -43,23 +43,22 @@ b2Joint* SliderJoint2D::Create(b2World& world, b2Body* other, b2Body* body) {
     def.localAxisA = axis;
     def.referenceAngle = body->GetAngle() - other->GetAngle();
     b2Joint* j = world.CreateJoint(&def);
-    auto* p = static_cast<b2PrismaticJoint*>(j);
-    p->EnableMotor(useMotor_);
-    p->SetMotorSpeed(motor_.motorSpeed);
-    p->SetMaxMotorForce(motor_.maxMotorTorque);
-    p->EnableLimit(useLimits_);
-    p->SetLimits(std::min(limits_.min, limits_.max), std::max(limits_.min, limits_.max));
+    SetMotorAndLimits(*static_cast<b2PrismaticJoint*>(j));
     return j;
+}
+
+void SliderJoint2D::SetMotorAndLimits(b2PrismaticJoint& p) const {
+    p.EnableMotor(useMotor_);
+    p.SetMotorSpeed(motor_.motorSpeed);
+    p.SetMaxMotorForce(motor_.maxMotorTorque);
+    p.EnableLimit(useLimits_);
+    p.SetLimits(std::min(limits_.min, limits_.max), std::max(limits_.min, limits_.max));
 }
 
 void SliderJoint2D::ApplyMotorAndLimits() {
     auto* p = static_cast<b2PrismaticJoint*>(joint());
     if (!p) return;
-    p->EnableMotor(useMotor_);
-    p->SetMotorSpeed(motor_.motorSpeed);
-    p->SetMaxMotorForce(motor_.maxMotorTorque);
-    p->EnableLimit(useLimits_);
-    p->SetLimits(std::min(limits_.min, limits_.max), std::max(limits_.min, limits_.max));
+    SetMotorAndLimits(*p);
     p->GetBodyB()->SetAwake(true);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/physics/AnchoredJoint2D.h"
 
+class b2PrismaticJoint;
+
 // The body slides along a line through the anchor at angle degrees in world space (taken when
 // the joint is built) and keeps its rotation relative to the connected body. With
 // autoConfigureAngle the line runs from the connected anchor to the anchor, when they differ.
@@ -29,6 +31,8 @@ protected:
     b2Joint* Create(b2World& world, b2Body* other, b2Body* body) override;
 
 private:
+    // The motor and limits onto the built joint, at its creation and when they change.
+    void SetMotorAndLimits(b2PrismaticJoint& joint) const;
     void ApplyMotorAndLimits();
 
     float angle_ = 0;

@@ -8,6 +8,7 @@
 
 #include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/platform/DataFolder.h"
 
 namespace {
@@ -27,13 +28,8 @@ struct State {
 
 State& S() {
     // Settings belong to one run of the engine: a new engine starts from the defaults.
-    static State s;
-    static uint64_t run = 0;
-    if (EngineCore* e = EngineCore::Current(); e && e->runId() != run) {
-        run = e->runId();
-        s = State{};
-    }
-    return s;
+    static PerRun<State> s;
+    return s.get();
 }
 
 struct PlatformName {

@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/core/EngineCore.h"
+#include "engine/core/PerRun.h"
 
 namespace {
 struct State {
@@ -15,13 +15,8 @@ struct State {
 };
 State& S() {
     // Settings belong to one run of the engine: a new engine starts from the defaults.
-    static State s;
-    static uint64_t run = 0;
-    if (EngineCore* e = EngineCore::Current(); e && e->runId() != run) {
-        run = e->runId();
-        s = State{};
-    }
-    return s;
+    static PerRun<State> s;
+    return s.get();
 }
 }  // namespace
 

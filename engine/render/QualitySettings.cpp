@@ -1,18 +1,11 @@
 #include "engine/render/QualitySettings.h"
 
-#include <cstdint>
-
-#include "engine/core/EngineCore.h"
+#include "engine/core/PerRun.h"
 
 namespace {
 int& VSync() {
-    static int count = 0;
-    static uint64_t run = 0;
-    if (EngineCore* e = EngineCore::Current(); e && e->runId() != run) {
-        run = e->runId();
-        count = 0;
-    }
-    return count;
+    static PerRun<int> count{0};
+    return count.get();
 }
 }  // namespace
 

@@ -7,26 +7,19 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/EngineCore.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 
 namespace {
-std::set<std::string, std::less<>>& Reported();
-
-// The list belongs to one run of the engine: a new engine starts with "Default" alone.
+// The list belongs to one run of the engine: a new engine starts with "Default" alone, and
+// reports its unknown names afresh.
 std::vector<std::string>& Layers() {
-    static std::vector<std::string> layers{"Default"};
-    static uint64_t run = 0;
-    if (EngineCore* e = EngineCore::Current(); e && e->runId() != run) {
-        run = e->runId();
-        layers = {"Default"};
-        Reported().clear();
-    }
-    return layers;
+    static PerRun<std::vector<std::string>> layers{{"Default"}};
+    return layers.get();
 }
 std::set<std::string, std::less<>>& Reported() {
-    static std::set<std::string, std::less<>> reported;
-    return reported;
+    static PerRun<std::set<std::string, std::less<>>> reported;
+    return reported.get();
 }
 }  // namespace
 

@@ -35,22 +35,10 @@ void UI_LosePanelAnimation::ScalingRendererTween(float value) {
 }
 
 void UI_LosePanelAnimation::AnimateIN() {
-    Tween::Value(this, 0.0f, 1.0f, FadingTime)
-        .SetDelay(FadingDelay)
-        .SetEase(Ease::Linear)
-        .SetOnUpdate(this, "FadingTween");
-    Tween::Value(this, 0.0f, 1.0f, ScalingLabelTime)
-        .SetDelay(ScalingLabelDelay)
-        .SetEase(Ease::OutQuad)
-        .SetOnUpdate(this, "ScalingTween");
-    Tween::Value(this, 0.0f, 1.2f, ScalingButtonsTime)
-        .SetDelay(ScalingButtonsDelay)
-        .SetEase(Ease::OutQuad)
-        .SetOnUpdate(this, "ScalingButtonsTween");
-    Tween::Value(this, 0.0f, 0.8f, ScalingRendererTime)
-        .SetDelay(ScalingRendererDelay)
-        .SetEase(Ease::OutQuad)
-        .SetOnUpdate(this, "ScalingRendererTween")
+    EntranceBeat(this, "FadingTween", 1.0f, FadingTime, FadingDelay, Ease::Linear);
+    EntranceBeat(this, "ScalingTween", 1.0f, ScalingLabelTime, ScalingLabelDelay);
+    EntranceBeat(this, "ScalingButtonsTween", 1.2f, ScalingButtonsTime, ScalingButtonsDelay);
+    EntranceBeat(this, "ScalingRendererTween", 0.8f, ScalingRendererTime, ScalingRendererDelay)
         .SetOnComplete(this, "AnimateFall");
 }
 

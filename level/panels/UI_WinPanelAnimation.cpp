@@ -38,25 +38,13 @@ void UI_WinPanelAnimation::ScalingClearWinTween(float value) {
 }
 
 void UI_WinPanelAnimation::AnimateHalf_1() {
-    Tween::Value(this, 0.0f, 1.0f, FadingTime)
-        .SetDelay(FadingDelay)
-        .SetEase(Ease::Linear)
-        .SetOnUpdate(this, "FadingTween");
-    Tween::Value(this, 0.0f, 1.0f, ScalingLabelTime)
-        .SetDelay(ScalingLabelDelay)
-        .SetEase(Ease::OutQuad)
-        .SetOnUpdate(this, "ScalingTween");
-    Tween::Value(this, 0.0f, 1.0f, ScalingClearWinTime)
-        .SetDelay(ScalingClearWinDelay)
-        .SetEase(Ease::OutQuad)
-        .SetOnUpdate(this, "ScalingClearWinTween");
+    EntranceBeat(this, "FadingTween", 1.0f, FadingTime, FadingDelay, Ease::Linear);
+    EntranceBeat(this, "ScalingTween", 1.0f, ScalingLabelTime, ScalingLabelDelay);
+    EntranceBeat(this, "ScalingClearWinTween", 1.0f, ScalingClearWinTime, ScalingClearWinDelay);
 }
 
 void UI_WinPanelAnimation::AnimateHalf_2() {
-    Tween::Value(this, 0.0f, 1.5f, ScalingButtonsTime)
-        .SetDelay(ScalingButtonsDelay)
-        .SetEase(Ease::OutQuad)
-        .SetOnUpdate(this, "ScalingButtonsTween");
+    EntranceBeat(this, "ScalingButtonsTween", 1.5f, ScalingButtonsTime, ScalingButtonsDelay);
 }
 
 void UI_WinPanelAnimation::AnimateIN() {

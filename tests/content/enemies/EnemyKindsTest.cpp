@@ -303,7 +303,9 @@ TEST_F(EnemyKindsTest, ARunnerRunsTowardsItsStartAndTurnsOnlyOnItsAnimationsCall
         Steps(1);
         if (directions.empty() || directions.back() != runner->moveDirection)
             directions.push_back(runner->moveDirection);
-        if (runner->waitForAnimation) EXPECT_EQ(StateOf(go), "TurnAround");
+        if (runner->waitForAnimation) {
+            EXPECT_EQ(StateOf(go), "TurnAround");
+        }
     }
     EXPECT_EQ(directions, (std::vector<float>{-1, -0.15f, 1}));
     EXPECT_FLOAT_EQ(runner->graphicsObject->localScale().x, -scale);

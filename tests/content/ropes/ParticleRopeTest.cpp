@@ -155,7 +155,9 @@ TEST_P(CreateRopeTest, CountAndSpacingFollowTheLength) {
     ASSERT_EQ(rope->Particles().size(), c.freeParticles + ties);
     ASSERT_EQ(rope->spawnedObjects.size(), c.freeParticles + ties);
     EXPECT_EQ(rope->spawnedObjects.front()->name(), "Body_Anchor");
-    if (c.hasLower) EXPECT_EQ(rope->spawnedObjects.back()->name(), "Body_Crate");
+    if (c.hasLower) {
+        EXPECT_EQ(rope->spawnedObjects.back()->name(), "Body_Crate");
+    }
     Vector2 end = c.hasLower ? c.to : Vector2{0, -c.ropeLength};
     Vector2 dir = end.normalized();
     for (int i = 0; i < c.freeParticles; ++i) {
