@@ -33,11 +33,21 @@ class Stage(mech.Stage):
             components.insert(0, {"type": "Rigidbody2D", "mass": mass})
         return self.prop(name, "Drone", x, y, components=components)
 
-    def button(self, name, x, y, *actions, rotation=None):
-        fields = {"rotation": rotation} if rotation is not None else {}
+    def patrol(self, drone, axis, speed, delay, half):
+        """Turns the drone's velocity on `axis` ("X" or "Y") to -speed after `delay` seconds,
+        then back and forth every `half` seconds, by a timer on the drone."""
+        entry = next(o for o in self.objects if o["name"] == drone)
+        method = "SetVelocity" + axis
+        entry["components"].append(
+            {"type": "TimeTrigger", "initialDelay": delay, "enableTime": half,
+             "cooldownTime": half,
+             "OnTriggerRise": [call(drone, "BalloonBehaviour", method, -speed)],
+             "OnTriggerDown": [call(drone, "BalloonBehaviour", method, speed)]})
+        return self
+
+    def button(self, name, x, y, *actions):
         return self.prop(name, "Button", x, y,
-                         components=[{"type": "ButtonBehaviour", "linkedAction": list(actions)}],
-                         **fields)
+                         components=[{"type": "ButtonBehaviour", "linkedAction": list(actions)}])
 
     def block(self, name, kind, x, y, size=(1, 1), components=None):
         """A block of `kind` (AppearingBlock, SpawningBlock, ...) stretched to `size`."""
@@ -80,6 +90,15 @@ def plan(age, stage, hero, **at):
        components=[{"type": "TimeTrigger", "riseOnStart": True, "alwaysRise": True,
                     "cooldownTime": 2}]))
 
+# Stick and throw again: the enemy stands in a cave high on the far wall, its mouth too low for
+# the steep throw that climbs so high from the floor; a glue patch on the wall behind the hero
+# catches him half-way up for a flatter second throw.
+(plan("Prehistory", 3, "LuchadorHero")
+ .prop("Glue", "Glue", -3.75, 3.0, rotation=90, scale=[0.6, 1])
+ .ledge("EnemyLedge", 1.6, WALL, 4.6, 0.4)
+ .ledge("CaveLip", 1.6, 2.0, 7.3, 1.6)
+ .enemy("Enemy", 2.9, 4.6))
+
 # ---------------------------------------------------------------------------------------------
 # Middle Age
 
@@ -95,6 +114,40 @@ def plan(age, stage, hero, **at):
  .button("Button", -0.3, 1.65,
          call("Dropper", "SpawningBlockBehaviour", "spawnBlock"),
          call("Lid", "DespawningBlockBehaviour", "DespawnObject")))
+
+
+# Blocks on a timeline: the shelf enemy's door opens and shuts every second and a half; the
+# floor enemy's blockade sinks for three seconds when the button on the floor is hit.
+(plan("MiddleAge", 2, "GunHero")
+ .ledge("HutWall", 1.9, 2.3, -2.6, 0.5)
+ .ledge("HutRoof", 1.9, WALL, -2.3, 0.3)
+ .prop("Blockade", "Blockade", 2.1, GROUND)
+ .enemy("FloorEnemy", 3.1)
+ .ledge("Shelf", 2.2, WALL, 1.5, 0.4)
+ .ledge("ShelfRoof", 2.2, WALL, 4.4, 0.3)
+ .block("Door", "TimedBlock", 2.4, 2.8, size=(0.4, 2.6),
+        components=[{"type": "AppearingPhysicalObject", "startAppeared": True}])
+ .enemy("ShelfEnemy", 3.3, 1.5)
+ .button("Button", -1.5, GROUND + 0.15,
+         call("Blockade", "RemovableBlockade", "HideBlockade")))
+
+# The patrol: the enemy's hut has a window and a skylight. One drone flies up and down before
+# the window, another to and fro over the skylight, and a third hovers high above with a
+# boulder; a hostage waits outside.
+(plan("MiddleAge", 3, "GunHero")
+ .ledge("HutWall", 1.9, 2.3, -0.5, 1.2)
+ .ledge("RoofLeft", 1.9, 2.4, -0.2, 0.3)
+ .ledge("RoofRight", 3.3, WALL, -0.2, 0.3)
+ .ledge("HutBase", 1.9, 2.3, -2.6, 2.9)
+ .drone("WindowDrone", 0.7, -2.4, velocity=(0, 1))
+ .drone("SkylightDrone", 2.425, 0.15, velocity=(0.57, 0))
+ .drone("Carrier", 2.85, 3.5, mass=400)
+ .prop("Boulder", "Boulder", 2.85, 4.13, scale=[0.7, 0.7])
+ .place("Hostage", "Prefabs/Characters/Hostages/Hostage", -1.2, GROUND)
+ .enemy("Enemy", 2.95)
+ .patrol("WindowDrone", "Y", 1, 0.6, 1.2)
+ .patrol("SkylightDrone", "X", 0.57, 0.75, 1.5))
+
 
 
 def main():

@@ -149,10 +149,10 @@ plan("Prehistory", 1, 1, 3, "gun").enemy("enemy", 2.2)
  .pillar(0.2, 0.8, GROUND, -0.5)
  .prop("chainboulder", 2.6, CEILING).enemy("enemy", 2.6))
 
-# Over the wall and the spikes.
+# Over the wall and the spikes; a second enemy hangs by his neck from a chain over the spikes.
 (plan("Prehistory", 3, 1, 2, "gun")
  .pillar(0.0, 0.6, GROUND, -1.5).enemy("enemy", 2.4)
- .prop("spikes", -1.3, GROUND))
+ .prop("spikes", -1.3, GROUND).prop("chainbody", -1.3, CEILING))
 # The wrestler hurls himself at a crate tower that falls on the enemies.
 (plan("Prehistory", 3, 2, 2, "luchador")
  .ledge(1.0, WALL, -2.8).enemy("enemy", 1.8, -2.8).enemy("enemy", 3.2, -2.8)
@@ -173,10 +173,12 @@ plan("Prehistory", 1, 1, 3, "gun").enemy("enemy", 2.2)
 (plan("Prehistory", 4, 2, 2, "grenade")
  .pillar(0.0, 0.5, GROUND, -3.0).enemy("enemy", 1.6).enemy("enemy", 3.0)
  .prop("closedfence", 2.4, 0.6))
-# The runner paces a ledge above an enemy behind glass.
+# The runner paces a ledge above an enemy behind glass; a crate swings on a short chain in the
+# way of a shot off the ceiling.
 (plan("Prehistory", 4, 3, 2, "gun")
  .prop("glass", 0.6, GROUND + 1.5).enemy("enemy", 2.8)
- .ledge(-0.4, WALL, 1.6).enemy("runner", 1.0, 1.6))
+ .ledge(-0.4, WALL, 1.6).enemy("runner", 1.0, 1.6)
+ .prop("shortchaincrate", -1.4, CEILING))
 
 # The hit-point hero's single pellet: through the slit under the roof, then onto the roof, while
 # a crate swings on its rope across the way off the ceiling.
@@ -240,10 +242,12 @@ plan("MiddleAge", 1, 1, 3, "gun").enemy("enemy", 2.6).prop("barrel", 0.8, GROUND
  .prop("fence", 3.0, 1.25, overrides={
      "Post_0": {"position": [-0.8, 0]}, "Post_2": {"position": [0.8, 0]},
      "Post_1": {"components": [{"type": "ElectricWallSegment", "changeActiveState": False}]}}))
-# Over the heads of the hostage and the referee.
+# Over the heads of the hostage and the referee; a plank stands on the ledge before the
+# enemy up there: knock it over first, or come down on him from the ceiling.
 (plan("MiddleAge", 4, 2, 2, "gun")
  .enemy("hostage", 0.0).enemy("referee", 1.4).enemy("enemy", 2.8)
- .ledge(1.8, WALL, 1.0).enemy("enemy", 2.9, 1.0))
+ .ledge(1.8, WALL, 1.0).enemy("enemy", 2.9, 1.0)
+ .prop("plank", 2.05, 1.8, scale=[0.16, 1.6]))
 
 # The wrestler across the moat.
 # Above them the fence's middle post rides to and fro, so its arcs sweep the way in.
@@ -335,14 +339,20 @@ COVERED = [
     # heroes and their weapons
     "CharacterBulletShoot", "CharacterShotgunShoot", "CharacterThrower",
     "GrenadeThrower", "ForceMode.CharacterForce", "DirectionInput",
-    "ThrowingInput",
+    "ThrowingInput", "ThrowTrajectory", "StandardHero", "DisplayHP_UI", "DirectionAimer",
+    "LookAtAimer", "RotateToAimDirection", "ArkebuzManAnimations", "LuchadorAnimations",
     # bodies
     "StandardEnemy", "ArmoredEnemy", "RunnerEnemy", "MedicEnemy", "BlockerEnemy",
     "EnemyCoachBoardHitDetector", "HostageController",
+    # what the hazards call on the bodies and props they touch
+    "LaserEffector", "SpikesEffector", "SawCallback", "Explodable",
+    # destructibles
+    "DestructibleBox", "BoxGraphicDetails",
     # props, ropes and hazards
     "BulletPathChanger", "BulletproofGlassBehaviour", "ForceMode.ForceInteractor", "Rope",
     "LaserBehaviour", "Spikes", "Saw", "ElectricWall", "ElectricWallSegment",
-    "QuorbelRope.DynamicRope", "ReflectShield", "JudgeController",
+    "QuorbelRope.DynamicRope", "QuorbelRope.Body", "QuorbelRope.BodyRigid",
+    "QuorbelRope.DynamicRopeLineRenderer", "ReflectShield", "JudgeController", "RopeLineRenderer",
 ]
 
 

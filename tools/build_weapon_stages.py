@@ -108,15 +108,19 @@ def plan(age, stage, hero, **at):
  .crate("Crate", "DestructibleBox", -2.7, 1.5)
  .crate("Crate2", "DestructibleBox", -2.7, 1.5 + CRATE))
 
-# They shoot back: a gunman on a high ledge and a spearman on the floor behind an explosive crate
-# take turns to fire at the guard, who has three lives.
+# They shoot back, through a hostage: a gunman and a spearman take turns to fire at the guard,
+# who has three lives. The gunman's shots pass the hostage beside him, the guard's would not; he
+# stands on a breakable crate bridging a gap in the ledge, seen from below only through the gap.
+# Break it under him and his fall sets off the explosive crate by the spearman.
 (plan("MiddleAge", 2, "StandardHero")
  .scheduler()
- .ledge("HighLedge", 1.2, WALL, 2.0)
- .shooter("GunEnemy", "GunEnemy", 3.2, 2.0)
- .shooter("SpearEnemy", "SpearEnemy", 3.2, GROUND)
- .crate("Tnt", "ExplosionBox", 2.0, GROUND)
- .ledge("Shelf", -1.0, 0.4, -1.0))
+ .ledge("LedgeLeft", 1.1, 2.0, 0.5)
+ .ledge("LedgeRight", 2.8, WALL, 0.5)
+ .crate("Hatch", "DestructibleBox", 2.4, 0.5)
+ .shooter("GunEnemy", "GunEnemy", 2.4, 0.5 + CRATE)
+ .place("Hostage", "Prefabs/Characters/Hostages/Hostage", 1.5, 0.5)
+ .crate("Tnt", "ExplosionBox", 2.4, GROUND)
+ .shooter("SpearEnemy", "SpearEnemy", 3.4, GROUND))
 
 
 def main():

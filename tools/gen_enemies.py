@@ -568,10 +568,9 @@ def character(name, kind, alive, dead, controller_component=None, handler=None):
                   "onForceReleased": call("EnemyForceInteractor", "OnForceReleased")})
     npc = component(c, "NPCEntity")
     npc["onRagdollEnabled"] = call("EnemyForceInteractor", "OnRagdollEnabled")
-    # Blasts, beams and arcs reach the body through its receivers.
-    at = comps.index(npc) + 1
+    # Beams and arcs reach the body through its receiver, beside the body's blast receiver.
+    at = comps.index(component(c, "Explodable")) + 1
     comps[at:at] = [
-        {"type": "Explodable", "OnExplosionEvent": call("NPCEntity", "OnExplosion")},
         {"type": "LaserEffector", "OnLaserEnterAction": call("NPCEntity", "OnLaserEnter"),
          "OnLaserExplosionAction": call("NPCEntity", "OnLaserEnter")}]
     # Stands in its kind's rest pose from the start: the ragdoll remembers the pose it is made in.

@@ -138,6 +138,9 @@ def humanoid():
             {"type": "NPCEntity", "hitParticlesID": "Hit", "bloodParticlesID": "Blood",
              "groundCheckLayers": ["Default", "DynamicPhysicalObject"],
              "bloodFountainParticles": "Prefabs/Effects/BloodFountain"},
+            # Every body hears blasts.
+            {"type": "Explodable", "OnExplosionEvent": [
+                {"target": "", "component": "NPCEntity", "method": "OnExplosion"}]},
             {"type": "WoundsManager"},
         ],
         # "IK" holds what a living body aims and holds with; a dead one switches it off.

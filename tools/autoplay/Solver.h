@@ -27,9 +27,11 @@ struct SolveResult {
 
 // Searches the shots that win the stage, fewest first (fewer shots, more stars). Each try plays
 // the stage from a fresh start; a shot is an aim of the hero's input: a direction, and for the
-// drag input a length, for the missile stick a deflection. For each shot count the search sweeps
-// a coarse grid of aims, ordered so that aims towards the enemies come first, and refines the
-// most promising ones (most kills, then the most bodies set moving); the best few of those are
+// drag input a length, for the missile stick a deflection and the turns it swings through. For
+// each shot count the search sweeps a coarse grid of aims, ordered so that aims towards the
+// enemies come first (for the missile, ways planned round the walls to each enemy and explosive
+// crate go before them), and refines the most promising ones (most kills, then the nearest miss
+// of the shot's own projectiles, then the most bodies set moving); the best few of those are
 // followed by a next shot. The first win found is replayed once more from a fresh start before
 // it counts.
 SolveResult SolveStage(const StageId& stage, const SolveOptions& options);

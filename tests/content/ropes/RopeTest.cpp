@@ -246,6 +246,37 @@ TEST_F(RopeTest, AHookedBodyHangsByItsHeadOnceItIsARagdoll) {
     EXPECT_LT(Vector2::Distance(head, end), 1.0f) << "the dead body still hangs from the chain";
 }
 
+// The hanging body of the stages: alive on its chain until a pellet cuts the chain over the
+// spikes, which then kill it as it lands.
+TEST_F(RopeTest, APelletThroughTheBodysChainDropsItOntoTheSpikes) {
+    Physics2D::SetGravity({0, -9.81f});
+    MainCamera();
+    Ground(-5.5f);
+    Spawn("Prefabs/Hazards/Spikes", {0, -5.5f});
+    Rope* rope = Hanging("Prefabs/Ropes/ChainWithBody", {0, 7});
+    Ref<NPCEntity> body = GameObject::Find("ChainWithBody(Clone)/Body")->GetComponent<NPCEntity>();
+    struct Death {
+        DeathCause cause;
+        float y;
+    };
+    std::vector<Death> deaths;
+    body->OnDeadlyCollision.Add([&deaths, &body](DeathCause cause) {
+        deaths.push_back({cause, body->transform()->position().y});
+    });
+    t.StepSeconds(2);
+    ASSERT_TRUE(deaths.empty()) << "hanging does not kill";
+    float hungAt = body->transform()->position().y;
+
+    float y = Link(rope, 3)->position().y;
+    GameObject* pellet = Spawn("Prefabs/Projectiles/Pellet", {-3, y});
+    pellet->GetComponent<ArkebuzBulletBehavior>()->Shoot({1, 0, 0});
+    t.StepSeconds(3);
+    ASSERT_EQ(rope->cutBy.size(), 1u);
+    ASSERT_EQ(deaths.size(), 1u);
+    EXPECT_EQ(deaths[0].cause, DeathCause::OtherObject);
+    EXPECT_LT(deaths[0].y, hungAt - 2) << "killed where it landed, not where it hung";
+}
+
 // ---------------------------------------------------------------------------------------------
 // The line.
 

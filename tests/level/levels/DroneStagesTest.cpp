@@ -1,11 +1,14 @@
 // The drone and block stages in the real level scene, set off by a body thrown at their props
 // instead of the hero's shot: each prop does the work the stage is built around.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/npc/EnemyController.h"
 #include "content/props/BalloonBehaviour.h"
 #include "content/props/DespawningBlockBehaviour.h"
 #include "content/props/MoleController.h"
+#include "content/props/RemovableBlockade.h"
 #include "content/props/SpawningBlockBehaviour.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -17,6 +20,7 @@ namespace {
 
 constexpr int kStage1 = 22;  // world 8, stage 1
 constexpr int kStage2 = 23;
+constexpr int kStage3 = 24;
 
 class DroneStagesTest : public ControllerTest {
 protected:
@@ -99,6 +103,60 @@ TEST_F(DroneStagesTest, TheMoleInTheDoorDucksWhenHitAndComesBack) {
     engine.StepSeconds(2.5);
     EXPECT_NEAR(mole->collider->size().y, out, 1e-3f) << "back in the door";
     EXPECT_EQ(Enemies().size(), 1u);
+}
+
+TEST_F(DroneStagesTest, TheButtonSinksTheBlockadeForThreeSeconds) {
+    Play(GameMode::MiddleAge, kStage2);
+    auto* blockade = Named<RemovableBlockade>("Blockade");
+    ASSERT_TRUE(blockade && blockade->collider);
+    engine.StepSeconds(1);
+    EXPECT_TRUE(blockade->collider->enabled());
+
+    Vector3 button = GameObject::Find("Button")->transform()->position();
+    Fling({button.x, button.y + 1}, {0, -6});
+    engine.StepSeconds(0.3);
+    EXPECT_FALSE(blockade->collider->enabled()) << "the floor enemy's hut is open";
+    engine.StepSeconds(2.5);
+    EXPECT_FALSE(blockade->collider->enabled());
+    engine.StepSeconds(0.5);
+    EXPECT_TRUE(blockade->collider->enabled()) << "shut again three seconds after the hit";
+}
+
+// The patrols are steered by timers in the stage: each drone sweeps its beat and never leaves
+// it; the carrier holds its boulder up without sinking.
+TEST_F(DroneStagesTest, PatrolDronesSweepTheirBeatsAndKeepToThem) {
+    Play(GameMode::MiddleAge, kStage3);
+    struct Beat {
+        const char* drone;
+        bool vertical;
+        float low, high;  // the beat's ends, centre of the drone
+    };
+    const Beat beats[] = {{"WindowDrone", true, -3.0f, -1.8f},
+                          {"SkylightDrone", false, 2.0f, 2.85f},
+                          {"Carrier", true, 3.5f, 3.5f}};
+    std::vector<Transform*> drones;
+    for (const Beat& beat : beats) {
+        GameObject* go = GameObject::Find(beat.drone);
+        ASSERT_TRUE(go) << beat.drone;
+        drones.push_back(go->transform());
+    }
+    std::vector<float> lowest(drones.size(), 1e9f), highest(drones.size(), -1e9f);
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        engine.Step(1);
+        for (size_t i = 0; i < drones.size(); ++i) {
+            Vector3 at = drones[i]->position();
+            float v = beats[i].vertical ? at.y : at.x;
+            lowest[i] = std::min(lowest[i], v);
+            highest[i] = std::max(highest[i], v);
+        }
+    }
+    for (size_t i = 0; i < drones.size(); ++i) {
+        SCOPED_TRACE(beats[i].drone);
+        EXPECT_NEAR(lowest[i], beats[i].low, 0.15f);
+        EXPECT_NEAR(highest[i], beats[i].high, 0.15f);
+    }
+    EXPECT_EQ(Object::FindObjectsOfType<BalloonBehaviour>().size(), 3u)
+        << "no drone knocked down on its beat";
 }
 
 }  // namespace
