@@ -132,7 +132,9 @@ def plan(age, world, stage, hero):
 # throwing himself up and out of it, and comes down on the fist or the head once it has struck.
 def rock_stage():
     s = plan("Prehistory", 5, 3, "LuchadorHero")
-    s.place("RockBoss", "Prefabs/Bosses/RockBoss", 0, 0)
+    # It rises until its body stands on the floor.
+    s.place("RockBoss", "Prefabs/Bosses/RockBoss", 0, 0,
+            overrides={"ReadyPosition": {"position": [0, -3.4]}})
     # One point per attack: where to flee from each zone, and where to come down to strike.
     escape = [(-2.6, -1.2), (-2.6, -0.2), (-3.2, 0.5)]
     attack = [(-3.3, -4.6), (-3.3, -3.6), (0.2, 2.0)]
@@ -149,7 +151,7 @@ def rock_stage():
     return s
 
 
-# rock_stage()  # pending its recorded solution
+rock_stage()
 
 
 # ---------------------------------------------------------------------------------------------

@@ -110,8 +110,8 @@ def plan(age, stage, hero, **at):
 
 # They shoot back, through a hostage: a gunman and a spearman take turns to fire at the guard,
 # who has three lives. The gunman's shots pass the hostage beside him, the guard's would not; he
-# stands on a breakable crate bridging a gap in the ledge, seen from below only through the gap.
-# Break it under him and his fall sets off the explosive crate by the spearman.
+# stands on a breakable crate bridging a gap in the ledge, seen from below only through the gap,
+# above the explosive crate by the spearman.
 (plan("MiddleAge", 2, "StandardHero")
  .scheduler()
  .ledge("LedgeLeft", 1.1, 2.0, 0.5)

@@ -371,7 +371,7 @@ def rock_head():
                         {"type": "BossRockCollDetector"},
                         {"type": "SpriteRenderer", "sprite": "Sprites/Bosses/rock_neck",
                          "color": ROCK_DARK, "sortingOrder": 10, "maskInteraction": 1}]},
-                {"name": "Reach", "position": [-3, 0]}]},
+                {"name": "Reach", "position": [-1, 0]}]},
             detector("Head", {"type": "CircleCollider2D", "radius": 0.75}, position=[2.4, 4.6],
                      kinematic=True, extra=[{"type": "SpriteRenderer", "sprite": "Sprites/Bosses/rock_head",
                                             "color": ROCK, "sortingOrder": 12,

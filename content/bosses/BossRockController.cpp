@@ -17,6 +17,10 @@
 #include "level/hero/Luchador.h"
 
 namespace {
+constexpr float kWarningSolidTime = 0.1f;
+constexpr float kZoneBlinkTime = 0.5f;
+constexpr float kZoneFadeOutTime = 0.2f;
+
 void Play(const Ref<AudioSource>& source) {
     if (source) source->Play();
 }
@@ -30,6 +34,34 @@ Vector3 BossRockController::HeroPosition() {
 void BossRockController::CatchHero() {
     if (auto* thrower = Object::FindObjectOfType<CharacterThrower>()) thrower->StartRagdoll();
     GameActions::OnPlayerDie.Rise();
+}
+
+bool BossRockController::BeatenByTouch(bool& gotHitByPlayer, bool finishedPunch) {
+    if (gotHitByPlayer) return false;
+    gotHitByPlayer = true;
+    if (!finishedPunch) {
+        CatchHero();
+        return false;
+    }
+    return true;
+}
+
+void BossRockController::SolidWarning(const Ref<GameObject>& icon) {
+    if (!icon) return;
+    Tween::CancelAll(icon.get());
+    Tween::Alpha(icon.get(), 1, kWarningSolidTime);
+}
+
+void BossRockController::BlinkZone(const Ref<GameObject>& back) {
+    if (back) Tween::Alpha(back.get(), 0, kZoneBlinkTime).SetLoops(-1, LoopType::PingPong);
+}
+
+void BossRockController::FadeZoneOut(const Ref<GameObject>& back, const Ref<GameObject>& icon) {
+    for (const Ref<GameObject>& go : {back, icon}) {
+        if (!go) continue;
+        Tween::CancelAll(go.get());
+        Tween::Alpha(go.get(), 0, kZoneFadeOutTime);
+    }
 }
 
 void BossRockController::Awake() {

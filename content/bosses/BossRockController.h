@@ -55,6 +55,16 @@ public:
     // A part that strikes the hero kills him.
     static void CatchHero();
 
+    // What the fists and the head do alike. A touch of the hero on a part counts once: during
+    // the strike it catches him, after it the part is beaten (true).
+    static bool BeatenByTouch(bool& gotHitByPlayer, bool finishedPunch);
+    // The warning icon turns solid as the part strikes.
+    static void SolidWarning(const Ref<GameObject>& icon);
+    // The zone's back blinks while the part can be hit.
+    static void BlinkZone(const Ref<GameObject>& back);
+    // The zone's back and icon fade out once the part is beaten.
+    static void FadeZoneOut(const Ref<GameObject>& back, const Ref<GameObject>& icon);
+
     void SetHealthBar(UI_BossHealth* bar);
     void StartBattle();
     void Die();

@@ -9,8 +9,6 @@
 
 namespace {
 constexpr float kZoneFadeTime = 0.2f;
-constexpr float kIconOpaqueTime = 0.1f;
-constexpr float kBlinkTime = 0.5f;
 constexpr float kRecoilTime = 0.05f;
 constexpr float kShakeTime = 1;
 constexpr float kReturnTime = 1;
@@ -56,10 +54,7 @@ void BossRockHand::PlayerLeft() {
 
 void BossRockHand::StartPunch() {
     finishedPunch = false;
-    if (dangerZoneIcon) {
-        Tween::CancelAll(dangerZoneIcon.get());
-        Tween::Alpha(dangerZoneIcon.get(), 1, kIconOpaqueTime);
-    }
+    BossRockController::SolidWarning(dangerZoneIcon);
     if (!hand || !hitPosition) {
         Log::Error("BossRockHand on '" + name() + "' misses its fist or strike point.");
         finishedPunch = true;
@@ -76,29 +71,18 @@ void BossRockHand::StartPunch() {
 }
 
 void BossRockHand::BecomeVulnerable() {
-    if (dangerZoneBack)
-        Tween::Alpha(dangerZoneBack.get(), 0, kBlinkTime).SetLoops(-1, LoopType::PingPong);
+    BossRockController::BlinkZone(dangerZoneBack);
 }
 
 void BossRockHand::GetHit() {
-    if (gotHitByPlayer) return;
-    gotHitByPlayer = true;
-    if (!finishedPunch) {
-        BossRockController::CatchHero();
-        return;
-    }
-    Beaten();
+    if (BossRockController::BeatenByTouch(gotHitByPlayer, finishedPunch)) Beaten();
 }
 
 void BossRockHand::Beaten() {
     if (bossHead) bossHead->ChangeFace(BossRockHead::FaceType::Hurt);
     Show(unharmedHand, false);
     Show(harmedHand, true);
-    for (const Ref<GameObject>& go : {dangerZoneBack, dangerZoneIcon}) {
-        if (!go) continue;
-        Tween::CancelAll(go.get());
-        Tween::Alpha(go.get(), 0, kZoneFadeTime);
-    }
+    BossRockController::FadeZoneOut(dangerZoneBack, dangerZoneIcon);
     if (!hand || !hurtPosition || !startPosition) {
         Retreated();
         return;

@@ -12,8 +12,6 @@
 namespace {
 constexpr float kBackFadeTime = 1;
 constexpr float kIconFadeTime = 0.2f;
-constexpr float kIconOpaqueTime = 0.1f;
-constexpr float kBlinkTime = 0.5f;
 constexpr float kBiteTime = 0.1f;
 constexpr float kShakeTime = 1;
 constexpr float kRetreatTime = 0.5f;
@@ -89,10 +87,7 @@ void BossRockHead::PlayerLeft() {
 
 void BossRockHead::StartPunch() {
     finishedPunch = false;
-    if (dangerZoneIcon) {
-        Tween::CancelAll(dangerZoneIcon.get());
-        Tween::Alpha(dangerZoneIcon.get(), 1, kIconOpaqueTime);
-    }
+    BossRockController::SolidWarning(dangerZoneIcon);
     StartCoroutine(Bite());
     if (!head || !hitPosition) {
         Log::Error("BossRockHead on '" + name() + "' misses its head or reach point.");
@@ -124,27 +119,16 @@ Routine BossRockHead::Bite() {
 }
 
 void BossRockHead::BecomeVulnerable() {
-    if (dangerZoneBack)
-        Tween::Alpha(dangerZoneBack.get(), 0, kBlinkTime).SetLoops(-1, LoopType::PingPong);
+    BossRockController::BlinkZone(dangerZoneBack);
 }
 
 void BossRockHead::GetHit() {
-    if (gotHitByPlayer) return;
-    gotHitByPlayer = true;
-    if (!finishedPunch) {
-        BossRockController::CatchHero();
-        return;
-    }
-    Beaten();
+    if (BossRockController::BeatenByTouch(gotHitByPlayer, finishedPunch)) Beaten();
 }
 
 void BossRockHead::Beaten() {
     ChangeFace(FaceType::Hurt);
-    for (const Ref<GameObject>& go : {dangerZoneBack, dangerZoneIcon}) {
-        if (!go) continue;
-        Tween::CancelAll(go.get());
-        Tween::Alpha(go.get(), 0, kIconFadeTime);
-    }
+    BossRockController::FadeZoneOut(dangerZoneBack, dangerZoneIcon);
     if (!head) {
         Retreated();
         return;

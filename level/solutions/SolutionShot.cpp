@@ -5,5 +5,6 @@
 void SolutionShot::Reflect(TypeBuilder<SolutionShot>& b) {
     b.Field("angle", &SolutionShot::angle)
         .Field("length", &SolutionShot::length)
-        .Field("turns", &SolutionShot::turns);
+        .Field("turns", &SolutionShot::turns)
+        .Field("wait", &SolutionShot::wait);
 }

@@ -517,6 +517,16 @@ bool LevelRun::Play(const SolutionShot& shot) {
                        std::to_string(outcome_.gestures + 1);
         return false;
     }
+    if (shot.wait > 0) {
+        const double until = session_->now() + shot.wait;
+        while (session_->now() < until && !outcome_.ended()) Step();
+        if (!StepUntil(options_.settleSeconds, &LevelRun::CanAim)) {
+            if (!outcome_.ended())
+                failure_ = stage_.Name() + ": the hero could not aim after the wait for shot " +
+                           std::to_string(outcome_.gestures + 1);
+            return false;
+        }
+    }
     std::unique_ptr<Poses> before = TakePoses();
     tracked_ = std::make_unique<Tracked>();
     for (const auto& [body, at] : before->bodies) tracked_->before.push_back(body.get());

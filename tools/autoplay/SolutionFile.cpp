@@ -26,6 +26,7 @@ bool WriteSolutionFile(const std::filesystem::path& file, uint32_t seed, int sta
             for (const SteerTurn& turn : shot.turns)
                 entry["turns"].push_back({{"after", turn.after}, {"angle", turn.angle}});
         }
+        if (shot.wait > 0) entry["wait"] = shot.wait;
         json["shots"].push_back(std::move(entry));
     }
 

@@ -74,7 +74,8 @@ TEST_P(BossDeathTest, TheBossesDeathWinsTheStage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bosses, BossDeathTest,
-                         ::testing::Values(BossCase{"TeleportingBoss", GameMode::MiddleAge, 12},
+                         ::testing::Values(BossCase{"RockBoss", GameMode::Prehistory, 15},
+                                           BossCase{"TeleportingBoss", GameMode::MiddleAge, 12},
                                            BossCase{"ChairBoss", GameMode::MiddleAge, 15}),
                          [](const ::testing::TestParamInfo<BossCase>& info) {
                              return std::string(info.param.name);

@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "engine/core/Core.h"
+#include "foundation/events/GameActions.h"
 #include "level/input/DirectionInput.h"
 #include "level/input/ThrowingInput.h"
 #include "level/solutions/LevelSolution.h"
 #include "tests/tools/autoplay/TemplateTypes.h"
+#include "tools/autoplay/HeadlessEngine.h"
 #include "tools/autoplay/LevelRun.h"
 #include "tools/autoplay/Replay.h"
 
@@ -95,6 +97,29 @@ TEST(LevelRun, APointingShotGoesWhereAsked) {
         const double radians = angle * M_PI / 180;
         EXPECT_NEAR(input->inputDirection.x, std::cos(radians), 1e-4) << angle;
         EXPECT_NEAR(input->inputDirection.y, std::sin(radians), 1e-4) << angle;
+    }
+}
+
+// A timed fight needs the moment as well as the aim: a shot's wait lets that much stage time pass
+// once the hero can aim, and only then does the finger come down.
+TEST(LevelRun, AShotWaitsItsTimeBeforeTheFingerComesDown) {
+    std::optional<ShippedStage> stage = StageWith("DirectionInput");
+    if (!stage) GTEST_SKIP() << "no shipped stage has the pointing input";
+    for (float wait : {0.0f, 1.5f}) {
+        LevelRun run(stage->id);
+        ASSERT_TRUE(run.Start(1)) << run.failure();
+        const double ready = run.session().now();
+        double shotAt = -1;
+        GameActions::OnPlayerShoot.Register(
+            Observable::Subject<GameObject*>::Observer([&](GameObject*) {
+                if (shotAt < 0) shotAt = run.session().now();
+            }));
+        SolutionShot shot{20, 1};
+        shot.wait = wait;
+        ASSERT_TRUE(run.Play(shot)) << run.failure();
+        ASSERT_GE(shotAt, 0) << "no shot after a wait of " << wait;
+        EXPECT_GE(shotAt - ready, wait);
+        EXPECT_LT(shotAt - ready, wait + 0.5) << "the finger came down late after " << wait;
     }
 }
 
