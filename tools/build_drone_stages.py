@@ -90,14 +90,15 @@ def plan(age, stage, hero, **at):
        components=[{"type": "TimeTrigger", "riseOnStart": True, "alwaysRise": True,
                     "cooldownTime": 2}]))
 
-# Stick and throw again: the enemy stands in a cave high on the far wall, its mouth too low for
-# the steep throw that climbs so high from the floor; a glue patch on the wall behind the hero
-# catches him half-way up for a flatter second throw.
+# Stick and throw again: the enemy stands at the back of a deep cave high on the far wall (low
+# enough to stay clear of the restart button), its low mouth shut to the steep throw that climbs
+# so high from the floor; a glue patch on the wall behind the hero catches him half-way up for a
+# flatter second throw.
 (plan("Prehistory", 3, "LuchadorHero")
  .prop("Glue", "Glue", -3.75, 3.0, rotation=90, scale=[0.6, 1])
- .ledge("EnemyLedge", 1.6, WALL, 4.6, 0.4)
- .ledge("CaveLip", 1.6, 2.0, 7.3, 1.6)
- .enemy("Enemy", 2.9, 4.6))
+ .ledge("EnemyLedge", 1.0, WALL, 3.6, 0.4)
+ .ledge("CaveLip", 1.0, 2.0, 7.3, 2.6)
+ .enemy("Enemy", 2.9, 3.6))
 
 # ---------------------------------------------------------------------------------------------
 # Middle Age
