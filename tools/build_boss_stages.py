@@ -20,6 +20,9 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import build_mechanism_stages as mech  # noqa: E402
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 RES = os.path.join(ROOT, "assets", "Resources")
 GROUND = -5.5
@@ -203,19 +206,7 @@ def outputs():
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    changed = []
-    for path, text in outputs():
-        old = open(path).read() if os.path.exists(path) else None
-        if old != text:
-            changed.append(path)
-            if not check:
-                with open(path, "w") as f:
-                    f.write(text)
-    if check and changed:
-        print("out of date:", *changed, sep="\n  ")
-        return 1
-    return 0
+    return mech.write_outputs(outputs(), "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

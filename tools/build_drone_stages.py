@@ -152,21 +152,7 @@ def plan(age, stage, hero, **at):
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    changed = []
-    for s in PLANS:
-        path = os.path.join(mech.LEVELS, s.age, f"Level{WORLD}_{s.stage}.json")
-        text = mech.render(s.template())
-        old = open(path).read() if os.path.exists(path) else None
-        if old != text:
-            changed.append(path)
-            if not check:
-                with open(path, "w") as f:
-                    f.write(text)
-    if check and changed:
-        print("out of date:", *changed, sep="\n  ")
-        return 1
-    return 0
+    return mech.write_outputs(mech.stage_outputs(PLANS, WORLD), "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

@@ -188,12 +188,16 @@ def render(obj):
     return "\n".join(lines) + "\n"
 
 
-def main():
-    check = "--check" in sys.argv[1:]
+def stage_outputs(plans, world):
+    """The (path, text) of every planned stage of the world."""
+    for s in plans:
+        yield os.path.join(LEVELS, s.age, f"Level{world}_{s.stage}.json"), render(s.template())
+
+
+def write_outputs(outputs, check):
+    """Writes the files whose text changed; with check, only names them and returns 1."""
     changed = []
-    for s in PLANS:
-        path = os.path.join(LEVELS, s.age, f"Level{WORLD}_{s.stage}.json")
-        text = render(s.template())
+    for path, text in outputs:
         old = open(path).read() if os.path.exists(path) else None
         if old != text:
             changed.append(path)
@@ -204,6 +208,10 @@ def main():
         print("out of date:", *changed, sep="\n  ")
         return 1
     return 0
+
+
+def main():
+    return write_outputs(stage_outputs(PLANS, WORLD), "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":

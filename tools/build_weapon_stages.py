@@ -14,8 +14,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from build_mechanism_stages import GROUND, LEVELS, WALL, WORLDS_VISUALS, call, render  # noqa: E402
+from build_mechanism_stages import GROUND, WALL, WORLDS_VISUALS, call  # noqa: E402
 from build_mechanism_stages import Stage as MechanismStage  # noqa: E402
+import build_mechanism_stages as mech  # noqa: E402
 
 WORLD = 7
 CRATE = 0.96  # side of the explosive and the breakable crate
@@ -124,21 +125,7 @@ def plan(age, stage, hero, **at):
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    changed = []
-    for s in PLANS:
-        path = os.path.join(LEVELS, s.age, f"Level{WORLD}_{s.stage}.json")
-        text = render(s.template())
-        old = open(path).read() if os.path.exists(path) else None
-        if old != text:
-            changed.append(path)
-            if not check:
-                with open(path, "w") as f:
-                    f.write(text)
-    if check and changed:
-        print("out of date:", *changed, sep="\n  ")
-        return 1
-    return 0
+    return mech.write_outputs(mech.stage_outputs(PLANS, WORLD), "--check" in sys.argv[1:])
 
 
 if __name__ == "__main__":
